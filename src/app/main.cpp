@@ -1,0 +1,6 @@
+#include "core/morva.h"
+
+int main() {
+  morva::MORVA();
+  return 0;
+}

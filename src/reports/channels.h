@@ -1,0 +1,41 @@
+// The output channels: the report channel (unit 5: the terminal, or the file
+// morva.out once the user chooses it) and the standard output. Both keep
+// their own line state; the terminal and the standard output have line
+// control, a file does not.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace morva {
+
+enum class Channel { Report, Stdout };
+
+// Opens the report channel on the process's controlling terminal, by its
+// device name. No terminal is a fatal stop.
+void open_report_console(const char* device = "/dev/tty");
+
+// Closes the terminal channel and opens the report channel on the existing
+// file morva.out; its old content is cut at the first write. A missing file
+// is a fatal stop naming it and unit 5.
+void reopen_report_file(const char* path = "morva.out");
+
+bool report_is_console();
+
+// Reads one line from the terminal of the report channel. Text written so far
+// on the channel is passed on first without a line end, so a prompt stays on
+// its line. Returns the number of characters stored (line end removed, at
+// most cap). The end of terminal input is a fatal stop naming unit 5.
+size_t read_console_line(char* buf, size_t cap);
+
+// Ends and passes on everything pending, closes files. Safe to call twice.
+void close_all_channels();
+
+// Writes a fatal message where the user sees it: the terminal when one can
+// be opened, otherwise stderr.
+void show_fatal_message(const char* text);
+
+// Keyboard interrupt: closes every channel, shows "^C" and exits with 1.
+void install_interrupt_handler();
+
+}  // namespace morva

@@ -1,0 +1,8 @@
+// The set-up dialogue and the reading of the input file.
+#pragma once
+
+namespace morva {
+
+void INPUT();
+
+}  // namespace morva
