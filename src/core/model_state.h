@@ -46,28 +46,28 @@ struct TaxFact {
 };
 
 struct Cohorts {
-  RealSeries<0, 159> BEN;       // by benefit index
-  RealSeries<2, 205> PVGEN;     // by generation slot
-  IntSeries<2, 205> RETAGE;     // by generation slot
-  IntSeries<2, 205> KSTART;     // by generation slot
-  RealSeries<1, 55> ASSET0;     // by age
-  RealSeries<2, 55> X1OLD;      // by age in year 1
-  RealSeries<1, 55> CRAT;       // by age
+  RealSeries<0, 159> BEN;    // by benefit index
+  RealSeries<2, 205> PVGEN;  // by generation slot
+  IntSeries<2, 205> RETAGE;  // by generation slot
+  IntSeries<2, 205> KSTART;  // by generation slot
+  RealSeries<1, 55> ASSET0;  // by age
+  RealSeries<2, 55> X1OLD;   // by age in year 1
+  RealSeries<1, 55> CRAT;    // by age
 };
 
 struct Transfers {
-  Year TRNEW;                 // by year of birth
-  RealSeries<1, 55> TROLD;    // by age in year 1
+  Year TRNEW;               // by year of birth
+  RealSeries<1, 55> TROLD;  // by age in year 1
   float TR0;
   Year VDEBT;
 };
 
 struct Welfare {
   float UTIL0;
-  RealSeries<1, 150> UCOH;    // by year of birth
+  RealSeries<1, 150> UCOH;  // by year of birth
   RealSeries<1, 110> UTIL;
-  RealSeries<1, 56> UOLD;     // by birth-year order
-  RealSeries<1, 205> WEQ;     // by birth-year order
+  RealSeries<1, 56> UOLD;  // by birth-year order
+  RealSeries<1, 205> WEQ;  // by birth-year order
   float WELF;
 };
 

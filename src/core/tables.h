@@ -10,8 +10,8 @@ namespace morva {
 [[noreturn]] void index_fault(const char* table, int32_t i, int32_t j);
 
 #ifdef MORVA_CHECKED
-#define MORVA_IDX(cond, name, i, j) \
-  do {                              \
+#define MORVA_IDX(cond, name, i, j)                \
+  do {                                             \
     if (!(cond)) ::morva::index_fault(name, i, j); \
   } while (0)
 #else

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/model_state.h"
+
+#include <gtest/gtest.h>
 
 namespace morva {
 namespace {
