@@ -19,8 +19,6 @@ namespace {
 using testing_support::expect_lines;
 using testing_support::ReportCapture;
 
-constexpr int32_t kAges[] = {5, 15, 25, 35, 45, 50, 51, 52, 53, 54, 55};
-
 // Profiles and tax factors of year t, the same in every filled year. Wages
 // and assets change with age, FKA too, so a row of the wrong age shows.
 void fill_profiles(int32_t t) {
