@@ -1,6 +1,7 @@
 #include "setup/input_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -14,7 +15,8 @@ namespace {
 
 // Writes the text as the input file and opens it on unit 10.
 void open_text(const std::string& text) {
-  std::string path = testing::TempDir() + "morva_input_file_test.inp";
+  std::string path =
+      testing::TempDir() + "morva_input_file_test_" + std::to_string(getpid()) + ".inp";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(text.data(), 1, text.size(), f);

@@ -1,6 +1,7 @@
 #include "setup/input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -65,7 +66,7 @@ TEST(InputFile, RegimeSeriesGoToTheirTargetsInTaxOrder) {
   for (int32_t k = 1; k <= 14; ++k) {
     text += "0 150 " + std::to_string(100 + k) + " " + std::to_string(100 + k) + "\n";
   }
-  std::string path = testing::TempDir() + "morva_input_test.inp";
+  std::string path = testing::TempDir() + "morva_input_test_" + std::to_string(getpid()) + ".inp";
   std::FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(text.data(), 1, text.size(), f);
