@@ -15,6 +15,7 @@
 #include "core/repeat.h"
 #include "core/solver_memory.h"
 #include "core/steady_state.h"
+#include "core/steady_state_steps.h"
 #include "household/consumption_profile.h"
 #include "household/life_cycle_path.h"
 #include "household/lifetime_resources.h"
@@ -30,9 +31,21 @@ namespace {
 
 constexpr const char* kWhere = "GETSSB";
 
-// The technology scale at which the wage rate of the current capital-labour
-// ratio is exactly 1.
-void renormalise_technology() {
+// One solve of the steady-state household (1,0).
+void solve_household() {
+  const float s = DISCO(1, 45, 2, 0.0f, 0, &LEIS(1, 0));
+  BEN(0) = WRATE(0) * s / 45.0f;
+  const float pv = GETPV1(1, 0);
+  const float xf = GETX1(1, 0);
+  CONS(1, 0) = xf * pv;
+  GETCTR(1, 0);
+  SHAD2(IRESET, 1, 0);
+  IRESET = 0;
+}
+
+}  // namespace
+
+void ssb_renormalise_technology() {
   const float x = KSTOCK(0) / LABOR(0);
   if (!(x > 0.0f) || !std::isfinite(x)) {
     fatal_stop(kWhere, "capital-labour ratio not positive when the technology is normalised");
@@ -47,19 +60,15 @@ void renormalise_technology() {
   finite_or_stop(ATECH, kWhere, "technology scale is not a finite number");
 }
 
-// One solve of the steady-state household (1,0).
-void solve_household() {
-  const float s = DISCO(1, 45, 2, 0.0f, 0, &LEIS(1, 0));
-  BEN(0) = WRATE(0) * s / 45.0f;
-  const float pv = GETPV1(1, 0);
-  const float xf = GETX1(1, 0);
-  CONS(1, 0) = xf * pv;
-  GETCTR(1, 0);
-  SHAD2(IRESET, 1, 0);
-  IRESET = 0;
+int32_t ssb_solve_households(int32_t npass) {
+  int32_t solves = 0;
+  for (int32_t i = 1; i <= npass; ++i) {
+    if (i == 2 && RETAGE(55) == 56) break;
+    solve_household();
+    ++solves;
+  }
+  return solves;
 }
-
-}  // namespace
 
 void GETSSB() {
   REV(0) = 10.0f;
@@ -75,7 +84,7 @@ void GETSSB() {
   ATECH = AIN;
 
   for (;;) {
-    if (AIN == 1.0f && RS == 0.0f) renormalise_technology();
+    if (AIN == 1.0f && RS == 0.0f) ssb_renormalise_technology();
     GETWAG(0);
     EXPVAL(0) = (2.0f - FKA(1, 0) - FYA(1, 0)) * EXPRAT(0);
     TOBQ(0) = 1.0f - EXPVAL(0) + (FKA(1, 0) + FYA(1, 0) - 1.0f) * BEE * POPN;
@@ -88,11 +97,7 @@ void GETSSB() {
     if (std::fabs(MPK(0) - OLDMPK) < 0.01f) SW.NPASS = 1;
     OLDMPK = MPK(0);
 
-    for (int32_t i = 1; i <= SW.NPASS; ++i) {
-      // A household that the first solve found not retiring is solved once.
-      if (i == 2 && RETAGE(55) == 56) break;
-      solve_household();
-    }
+    ssb_solve_households(SW.NPASS);
 
     CAGG(0) = DISCO(1, 55, 1, POPN, 0, &CONS(1, 0));
     const float payrol = WRATE(0) * LAB45(0);
