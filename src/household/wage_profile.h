@@ -3,9 +3,18 @@
 
 #include <cstdint>
 
+#include "core/model_state.h"
+
 namespace morva {
 
+// Fills WAGE(1..55, t) from the wage rate of year t and the age-efficiency
+// profile, normalised so that the wage of age 1 is the wage rate.
 void GETWAG(int32_t t);
-float SUMWAG(int32_t t, int32_t a);
+
+// Effective wage of age a in year t: the market wage plus the shadow wage of
+// the time constraint. Inline: the household routines call it at every age.
+inline float SUMWAG(int32_t t, int32_t a) {
+  return WAGE(a, t) + SHADW(a, t);
+}
 
 }  // namespace morva
