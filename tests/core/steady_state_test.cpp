@@ -100,8 +100,8 @@ TEST(InitialSteadyState, TechnologyScaleMakesTheWageRateOne) {
   } cases[] = {
       // Unit elasticity: 1 / (0.75 * 5^0.25).
       {1.0f, 0.891758f},
-      // sigma 0.5: 1 / (0.75 * (0.25 * 5^-1 + 0.75)^-1) = 0.8 / 0.75.
-      {0.5f, 1.066667f},
+      // sigma 0.5: 1 / (0.75 * (0.25 * 5^-1 + 0.75)^-2) = 0.64 / 0.75.
+      {0.5f, 0.853333f},
   };
   for (const Case& c : cases) {
     SIGMA = c.sigma;
