@@ -1,21 +1,14 @@
 // Powers as the household routines take them: integer powers by repeated
-// multiplication, real powers of positive bases only.
+// multiplication (ipow), real powers of positive bases only.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
 #include "core/fatal.h"
+#include "core/int_power.h"
 
 namespace morva {
-
-// x to the integer power n >= 0, multiplied out from the left: x*x*...*x.
-// Extending a running product by one factor per step gives the same values.
-inline float ipow(float x, int32_t n) {
-  float r = 1.0f;
-  for (int32_t i = 0; i < n; ++i) r *= x;
-  return r;
-}
 
 [[noreturn]] void bad_power_base(const char* where, float base);
 

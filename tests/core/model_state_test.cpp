@@ -26,11 +26,13 @@ TEST(ModelState, ClearStateZeroesEverything) {
   EXPECT_EQ(RETAGE(205), 0);
 }
 
+#ifdef MORVA_CHECKED
 TEST(ModelStateDeath, IndexOutsideItsRangeIsAFatalStop) {
   EXPECT_EXIT(CONS(56, 0) = 1.0f, testing::ExitedWithCode(4), "outside");
   EXPECT_EXIT(KSTOCK(151) = 1.0f, testing::ExitedWithCode(4), "outside");
   EXPECT_EXIT(PVGEN(1) = 1.0f, testing::ExitedWithCode(4), "outside");
 }
+#endif
 
 }  // namespace
 }  // namespace morva

@@ -1,0 +1,248 @@
+#include "core/getax1.h"
+
+#include "core/disco.h"
+#include "core/fatal.h"
+#include "core/int_power.h"
+#include "core/model_state.h"
+
+namespace morva {
+
+namespace {
+
+// The revenue requirement outlives the call: a year whose deficit is left to
+// the budget has none of its own and solves its endogenous terms from the
+// requirement of the call before (and so across the solvers).
+struct Private {
+  float REVREQ;
+};
+Private priv;
+PrivateBlock reg(&priv, sizeof priv);
+
+// Net-of-tax factors stay within [0.15, 1.05].
+inline float clamp_net(float f) {
+  if (f <= 0.15f) return 0.15f;
+  if (f > 1.05f) return 1.05f;
+  return f;
+}
+
+// Working values of one call, shared by the four age sweeps.
+struct Call {
+  int32_t t;
+  int32_t final_switch;
+  float damp;       // weight of the target in the factor updates
+  float keep;       // 1 - damp
+  bool firm_level;  // capital income taxed at the firm
+  float taxbas4;    // floored capital-income base, for the firm-level revenue
+  float w[55];      // cohort weights (1 + POPN)^(1 - a)
+  float totrev;
+  float bassum[4];
+};
+
+// Generation number of the household aged a in year t, the index of SSRAT.
+inline int32_t generation(const Call& c, int32_t a) {
+  if (c.t == 0) return 0;
+  if (c.final_switch == 1) return 204;
+  return c.t - a + 55;
+}
+
+// One age sweep of tax j with terms alpha, beta: both factors of every age move
+// one damped step toward the schedule at the age's base, the statistics and
+// the household-level revenue are added up.
+void sweep(Call& c, int32_t j, float alpha, float beta) {
+  const int32_t t = c.t;
+  const float d = c.damp;
+  const float keep = c.keep;
+  float mrg = 0.0f;
+  float avg = 0.0f;
+  float bas = 0.0f;
+  float rev = c.totrev;
+
+  for (int32_t a = 1; a <= 55; ++a) {
+    const float w = c.w[a - 1];
+    float y = 0.0f;
+    switch (j) {
+      case 1: {
+        y = CONS(a, t);
+        float& fm = FCM(a, t);
+        fm = keep * fm + d * (1.0f + alpha + beta * y);
+        float& fa = FCA(a, t);
+        fa = keep * fa + d * (1.0f + alpha + beta * y / 2.0f);
+        break;
+      }
+      case 2: {
+        y = (HTIME - LEIS(a, t)) * WAGE(a, t);
+        const float k = a >= 46 ? 0.0f : 1.0f;
+        float& fm = FWM(a, t);
+        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y +
+                                        SSTAX(t) * k * (SSRAT(generation(c, a)) - 1.0f)));
+        float& fa = FWA(a, t);
+        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
+        break;
+      }
+      case 3: {
+        y = c.firm_level ? (HTIME - LEIS(a, t)) * WAGE(a, t)
+                         : ASSET(a, t) * MPK(t) + (HTIME - LEIS(a, t)) * WAGE(a, t);
+        float& fm = FYM(a, t);
+        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
+        float& fa = FYA(a, t);
+        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
+        break;
+      }
+      default: {
+        y = ASSET(a, t) * MPK(t);
+        float& fm = FKM(a, t);
+        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
+        float& fa = FKA(a, t);
+        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
+        break;
+      }
+    }
+    mrg = mrg + (beta * y + alpha) * y * w;
+    avg = avg + (beta * y / 2.0f + alpha) * y * w;
+    bas = bas + y * w;
+    switch (j) {
+      case 1:
+        rev = rev + (FCA(a, t) - 1.0f) * y * w;
+        break;
+      case 2:
+        rev = rev + (1.0f - FWA(a, t)) * y * w;
+        break;
+      case 3:
+        rev = rev + (1.0f - FYA(a, t)) * y * w;
+        break;
+      default:
+        if (!c.firm_level) rev = rev + (1.0f - FKA(a, t)) * y * w;
+        break;
+    }
+  }
+
+  // Firm-level revenue of the income and the capital-income tax, from the
+  // age-1 factors just updated.
+  if (c.firm_level && j == 3) rev = rev + (1.0f - FYA(1, t)) * c.taxbas4;
+  if (c.firm_level && j == 4) rev = rev + (1.0f - FKA(1, t)) * c.taxbas4;
+
+  MRGTAX(t, j) = mrg;
+  AVGTAX(t, j) = avg;
+  c.bassum[j - 1] = bas;
+  c.totrev = rev;
+}
+
+}  // namespace
+
+void GETAX1(int32_t final_switch, int32_t t) {
+  Call c;
+  c.t = t;
+  c.final_switch = final_switch;
+  c.damp = 0.6f;
+  if (RS != 0.0f) c.damp = DAMP;
+  c.keep = 1.0f - c.damp;
+
+  int32_t tnext = t + 1;
+  if (t == 0) tnext = 0;
+  if (t + 1 == 151) tnext = 150;
+
+  if (KSTOCK(t) == 0.0f || KSTOCK(tnext) == 0.0f) {
+    fatal_stop("GETAX1", "capital stock of the year or of the next year is zero");
+  }
+
+  // Only the marker -1 leaves the deficit of a year from 1 on to the budget;
+  // any other ratio, a negative one (a planned surplus) too, is given.
+  const bool deficit_endogenous = t != 0 && DEFRAT(t) == -1.0f;
+
+  const float gexp = RATE(t) * KSTOCK(t) * DEBT(t) + REV(0) - DEBT(tnext) * POPN * KSTOCK(tnext) +
+                     DEBT(0) * KSTOCK(0) * (POPN - RATE(0));
+
+  const float invk = (POPN1 * KSTOCK(tnext) - KSTOCK(t)) / KSTOCK(t);
+  const float adjc = BEE * 0.5f * ipow(invk, 2);
+
+  if (!deficit_endogenous) priv.REVREQ = (1.0f - DEFRAT(t)) * gexp;
+  if (t == 0) priv.REVREQ = gexp;
+
+  float taxbas[4];
+  float taxsq[4];
+  taxbas[0] = CAGG(t);
+  taxsq[0] = DISCO(2, 55, 1, POPN, t, &CONS(1, t));
+  taxbas[1] = LABOR(t) * WRATE(t);
+  taxsq[1] = DISCO(2, 55, 3, POPN, t, &LEIS(1, t));
+  taxbas[3] = KSTOCK(t) * (MPK(t) + RATE(t) * DEBT(t) - adjc - EXPRAT(t) * invk);
+  taxsq[3] = ipow(RATE(t), 2) * DISCO(2, 55, 1, POPN, t, &ASSET(1, t));
+  taxbas[2] = taxbas[1] + taxbas[3];
+  taxsq[2] = DISCO(2, 55, 4, POPN, t, &ASSET(1, t));
+  for (int32_t j = 0; j < 4; ++j) {
+    if (taxbas[j] < 0.1f) taxbas[j] = 1.0f;
+    if (taxsq[j] < 0.1f) taxsq[j] = 1.0f;
+  }
+
+  c.totrev = 0.0f;
+  bool endogenous[4];
+  for (int32_t j = 1; j <= 4; ++j) {
+    c.bassum[j - 1] = 0.0f;
+    AVGTAX(t, j) = 0.0f;
+    MRGTAX(t, j) = 0.0f;
+    endogenous[j - 1] = false;
+  }
+  c.firm_level = TOBQ(tnext) != 1.0f || EXPVAL(tnext) != 0.0f;
+  c.taxbas4 = taxbas[3];
+
+  const float base = 1.0f + POPN;
+  float grow = 1.0f;
+  for (int32_t a = 1; a <= 55; ++a) {
+    if (a > 1) grow = grow * base;
+    c.w[a - 1] = 1.0f / grow;
+  }
+
+  // First pass: the taxes whose terms are both given.
+  for (int32_t j = 1; j <= 4; ++j) {
+    const float alpha = TAXPAR(j, t);
+    const float beta = TAXPAR(j + 4, t);
+    if (t != 0 && (alpha == -1.0f || beta == -1.0f)) {
+      endogenous[j - 1] = true;
+      continue;
+    }
+    sweep(c, j, alpha, beta);
+  }
+
+  const float revrem = priv.REVREQ - c.totrev;
+
+  // Second pass: each endogenous tax raises its share of what is left.
+  for (int32_t j = 1; j <= 4; ++j) {
+    if (!endogenous[j - 1]) continue;
+    float alpha = TAXPAR(j, t);
+    float beta = TAXPAR(j + 4, t);
+    float s = REVSHR(j, t);
+    if (alpha == -1.0f && beta == -1.0f) {
+      // Both terms left open: a proportional tax. An unspecified share takes
+      // what the given shares of the year's other endogenous taxes leave.
+      beta = 0.0f;
+      if (s == -1.0f) {
+        s = 1.0f;
+        for (int32_t k = 1; k <= 4; ++k) {
+          if (k != j && endogenous[k - 1] && REVSHR(k, t) != -1.0f) s = s - REVSHR(k, t);
+        }
+        if (s < 0.0f) s = 0.0f;
+      }
+    }
+    if (beta == -1.0f) beta = 2.0f * (revrem * s - alpha * taxbas[j - 1]) / taxsq[j - 1];
+    if (alpha == -1.0f) alpha = (revrem * s - beta * taxsq[j - 1] / 2.0f) / taxbas[j - 1];
+    sweep(c, j, alpha, beta);
+  }
+
+  for (int32_t j = 1; j <= 4; ++j) {
+    if (c.bassum[j - 1] != 0.0f) {
+      MRGTAX(t, j) = MRGTAX(t, j) / c.bassum[j - 1];
+      AVGTAX(t, j) = AVGTAX(t, j) / c.bassum[j - 1];
+    }
+  }
+
+  finite_or_stop(c.totrev, "GETAX1", "the revenue the taxes raise is not a finite number");
+  if (t == 0) {
+    REV(0) = c.totrev;
+    return;
+  }
+  REV(t) = deficit_endogenous ? c.totrev : priv.REVREQ;
+  DEBT(tnext) = (DEBT(t) * KSTOCK(t) + gexp - REV(t)) / KSTOCK(tnext);
+  finite_or_stop(REV(t), "GETAX1", "revenue requirement is not a finite number");
+  finite_or_stop(DEBT(tnext), "GETAX1", "government debt is not a finite number");
+}
+
+}  // namespace morva

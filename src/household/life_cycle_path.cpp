@@ -1,0 +1,80 @@
+#include "household/life_cycle_path.h"
+
+#include "core/fatal.h"
+#include "core/model_state.h"
+#include "household/household_key.h"
+#include "household/powers.h"
+#include "household/wage_profile.h"
+
+namespace morva {
+
+namespace {
+
+// Average net interest factor of age a in year t.
+inline float interest_factor(int32_t a, int32_t t) {
+  return 1.0f + (FKA(a, t) + FYA(a, t) - 1.0f) * RATE(t);
+}
+
+}  // namespace
+
+void GETCTR(int32_t a0, int32_t y0) {
+  constexpr const char* kWhere = "GETCTR";
+
+  // Starting wealth: one age of net interest turns it into the starting
+  // wealth of the lifetime resources. The initial steady state starts from
+  // the stored 0.
+  if (a0 > 1) {
+    const float r0 = interest_factor(a0, y0);
+    if (r0 == 0.0f) fatal_stop(kWhere, "net interest factor of zero");
+    ASSET(a0, y0) = TROLD(a0) / r0 + ASSET0(a0);
+  } else if (y0 >= 1) {
+    const float r0 = interest_factor(1, y0);
+    if (r0 == 0.0f) fatal_stop(kWhere, "net interest factor of zero");
+    ASSET(1, y0) = TRNEW(y0) / r0;
+  }
+
+  const int32_t b = benefit_index(a0, y0);
+  const float c1 = CONS(a0, y0);
+  const float neg_rhov = -RHOV;
+  float x = 0.0f;
+
+  for (int32_t k = a0; k <= 55; ++k) {
+    const int32_t t = year_of_age(a0, y0, k);
+    CONS(k, t) = CRAT(k) * c1;
+    // leisure at the ratio to consumption of its first-order condition
+    x = SUMWAG(t, k) * (FYM(k, t) + FWM(k, t) - 1.0f) / ALPHA / FCM(k, t);
+    LEIS(k, t) = CONS(k, t) * rpow(x, neg_rhov, kWhere);
+    if (k > a0) {
+      // wealth at the start of age k from the age before
+      const int32_t p = k - 1;
+      const int32_t tp = prev_age_year(a0, y0, k);
+      float a = interest_factor(p, tp) * ASSET(p, tp) +
+                (HTIME - LEIS(p, tp)) * WAGE(p, tp) * (FYA(p, tp) + FWA(p, tp) - 1.0f - SSTAX(tp)) -
+                CONS(p, tp) * FCA(p, tp);
+      if (k >= 47) a = a + BEN(b) * REPRAT(tp);
+      if (k == 36) {
+        const float cohort_ratio = ipow(POPN1, 20);
+        if (cohort_ratio == 0.0f) fatal_stop(kWhere, "inheritance divided by a zero cohort ratio");
+        a = a + BEQ(tp) / cohort_ratio;
+      }
+      ASSET(k, t) = a;
+    }
+  }
+
+  // Bequest left at 55, from the consumption and leisure price of age 55.
+  const int32_t t55 = year_of_age(a0, y0, 55);
+  if (ALT != 0.0f) {
+    const float gam = 1.0f / GAMMA;
+    const float v55 = rpow(1.0f + ALPHA * rpow(x, -RHOM1, kWhere), VEXP, kWhere);
+    BEQ(t55) = rpow(ALT, gam, kWhere) * CONS(55, t55) * rpow(ipow(POPN1, 20), 1.0f - gam, kWhere) /
+               rpow(FCM(55, t55) / v55, GAMNEG, kWhere);
+  } else {
+    BEQ(t55) = 0.0f;
+  }
+
+  finite_or_stop(ASSET(55, t55), kWhere, "wealth is not a finite number");
+  finite_or_stop(LEIS(55, t55), kWhere, "leisure is not a finite number");
+  finite_or_stop(BEQ(t55), kWhere, "bequest is not a finite number");
+}
+
+}  // namespace morva

@@ -1,0 +1,66 @@
+#include "household/shadow_wage.h"
+
+#include "core/fatal.h"
+#include "core/model_state.h"
+#include "household/household_key.h"
+#include "household/powers.h"
+#include "reports/text_record.h"
+
+namespace morva {
+
+void SHAD2(int32_t& reset, int32_t a0, int32_t y0) {
+  constexpr const char* kWhere = "SHAD2";
+  const int32_t s = generation_slot(a0, y0);
+
+  // Retirement age: the first age whose leisure exceeds the endowment. With a
+  // zero flag the search ends at 55 whatever the leisure there.
+  int32_t r = 0;
+  for (int32_t a = a0; a <= 55; ++a) {
+    if (LEIS(a, year_of_age(a0, y0, a)) > HTIME) {
+      r = a;
+      break;
+    }
+    if (a == 55 && reset == 0) r = 55;
+  }
+  if (r == 0) {
+    RETAGE(s) = 56;
+    KSTART(s) = 55;
+    return;
+  }
+
+  // Between resets the update only extends to lower ages.
+  if (reset > 0) KSTART(s) = r;
+  if (r < KSTART(s)) KSTART(s) = r;
+
+  // Move the shadow wages towards the value at which leisure equals the
+  // endowment at the current consumption, damped, never below 0. The
+  // household plans no age below a0, so the update starts there at the
+  // earliest.
+  const float e = -1.0f / RHOV;
+  const int32_t first = KSTART(s) < a0 ? a0 : KSTART(s);
+  for (int32_t a = first; a <= 55; ++a) {
+    const int32_t t = year_of_age(a0, y0, a);
+    const float s0 = SHADW(a, t);
+    const float c = CONS(a, t);
+    if (c < 0.0f) write_free(Channel::Stdout, {a, c});
+    // No target without a positive consumption: the age keeps its old value.
+    if (!(c > 0.0f)) continue;
+    const float net = FYM(a, t) + FWM(a, t) - 1.0f;
+    if (net == 0.0f) fatal_stop(kWhere, "marginal net-of-tax wage share of zero");
+    const float target = ALPHA * FCM(a, t) / net * rpow(HTIME / c, e, kWhere) - WAGE(a, t);
+    float sw = 0.6f * target + (1.0f - 0.6f) * s0;
+    if (sw < 0.0f) sw = 0.0f;
+    SHADW(a, t) = finite_or_stop(sw, kWhere, "shadow wage is not a finite number");
+  }
+
+  RETAGE(s) = r;
+
+  // A household that still works at 55 does not retire. Not tested when it
+  // is 55 after year 150 (the final steady state, the late cohorts).
+  const int32_t t55 = y0 - a0 + 55;
+  if (t55 > 150) return;
+  const float l55 = y0 >= 1 ? LEIS(55, t55) : LEIS(55, 0);
+  if (l55 < HTIME - 0.0002f) RETAGE(s) = 56;
+}
+
+}  // namespace morva

@@ -1,0 +1,98 @@
+#include "setup/value_limits.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/model_state.h"
+
+namespace morva {
+
+namespace {
+
+// Where a value comes from: the dialogue, the input file's taste record, or
+// the input file's settings (read on every path).
+enum Source : uint8_t { Dialogue = 1, FileTaste = 2, Settings = 4 };
+
+struct Limit {
+  uint8_t sources;
+  const char* (*refused)();  // nullptr when the value can be used
+};
+
+char g_text[160];
+
+const char* refuse(const char* name, float x, const char* rule) {
+  std::snprintf(g_text, sizeof g_text, "%s = %g cannot be used: %s", name, static_cast<double>(x),
+                rule);
+  return g_text;
+}
+
+const char* gamma_limit() {
+  if (GAMMA == 0.0f || GAMMA == 1.0f) return refuse("gamma", GAMMA, "it must be neither 0 nor 1");
+  return nullptr;
+}
+const char* rho_limit() {
+  if (RHO == 0.0f || RHO == 1.0f) return refuse("rho", RHO, "it must be neither 0 nor 1");
+  return nullptr;
+}
+const char* nmm_limit() {
+  if (NMM > 150) return refuse("Nmm", static_cast<float>(NMM), "the maxi-min year is at most 150");
+  return nullptr;
+}
+const char* alt_limit() {
+  if (!std::isfinite(ALT)) return refuse("the bequest motive", ALT, "it must be a finite number");
+  return nullptr;
+}
+const char* damp_limit() {
+  if (DAMP > 0.0f && DAMP <= 1.0f) return nullptr;
+  return refuse("the damping weight", DAMP, "it must lie above 0 and at most 1");
+}
+const char* popn_limit() {
+  if (POPN > -1.0f) return nullptr;
+  return refuse("the population growth rate", POPN, "it must lie above -1");
+}
+const char* rstax_limit() {
+  if (RS == 0.0f) return nullptr;
+  for (int32_t t = 0; t <= 150; ++t) {
+    if (RSTAX(t) == 1.0f) {
+      std::snprintf(g_text, sizeof g_text,
+                    "the gross-up rate RSTAX = 1 in year %d cannot be used in an open economy",
+                    static_cast<int>(t));
+      return g_text;
+    }
+  }
+  return nullptr;
+}
+
+constexpr Limit kLimits[] = {
+    {Dialogue | FileTaste, gamma_limit},
+    {Dialogue | FileTaste, rho_limit},
+    {Dialogue, nmm_limit},
+    {Dialogue, alt_limit},
+    {Settings, damp_limit},
+    {Settings, popn_limit},
+    {Settings, rstax_limit},
+};
+
+const char* first_refused(uint8_t sources) {
+  for (const Limit& l : kLimits) {
+    if ((l.sources & sources) == 0) continue;
+    if (const char* text = l.refused()) return text;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* check_dialogue_values() {
+  return first_refused(Dialogue);
+}
+
+const char* check_file_values() {
+  return first_refused(FileTaste | Settings);
+}
+
+const char* check_settings_values() {
+  return first_refused(Settings);
+}
+
+}  // namespace morva

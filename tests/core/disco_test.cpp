@@ -1,0 +1,151 @@
+#include "core/disco.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/econ_fixture.h"
+#include "core/model_state.h"
+
+namespace morva {
+namespace {
+
+using namespace testing_fixture;
+
+class Disco : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fresh_state();
+    set_wages(10, 1.3f);
+  }
+};
+
+TEST_F(Disco, EmptySumIsZeroInEveryMode) {
+  float x[55];
+  fill_column(x, 55, 2.0f);
+  fill_column(&LEIS(1, 10), 56, 0.5f);
+  fill_column(&ASSET(1, 10), 56, 1.0f);
+  MPK(10) = 0.05f;
+  for (int32_t mode = 1; mode <= 5; ++mode) {
+    for (int32_t n : {0, -1, -55}) {
+      EXPECT_EQ(DISCO(1, n, mode, 0.01f, 10, x), 0.0f) << "mode " << mode << " n " << n;
+    }
+  }
+}
+
+// The plain mode over a column of ones and of -3 (squared before weighting).
+TEST_F(Disco, PlainModeSumsPowersWithCohortWeights) {
+  struct Case {
+    int32_t p, n;
+    float value, rate;
+    double expected;
+  };
+  double w42 = 0.0;
+  for (int a = 1; a <= 55; ++a) w42 += std::pow(1.01, 1 - a);
+  const Case cases[] = {
+      {1, 55, 1.0f, 0.01f, w42},         // about 42.57
+      {1, 45, 2.5f, 0.0f, 45 * 2.5},     // plain sum
+      {2, 55, -3.0f, 0.0f, 55 * 9.0},    // terms of 9
+      {2, 55, -3.0f, 0.01f, 9.0 * w42},  // squared, then weighted
+      {3, 2, 2.0f, 1.0f, 8.0 + 4.0},     // 2^3 + 2^3 / 2
+  };
+  for (const Case& c : cases) {
+    float x[55];
+    fill_column(x, 55, c.value);
+    const float s = DISCO(c.p, c.n, 1, c.rate, 10, x);
+    EXPECT_NEAR(s, c.expected, 2e-6 * c.expected) << "p " << c.p << " n " << c.n;
+  }
+  float ones[55];
+  fill_column(ones, 55, 1.0f);
+  EXPECT_NEAR(DISCO(1, 55, 1, 0.01f, 10, ones), 42.57f, 0.005f);
+}
+
+TEST_F(Disco, PlainSumAddsAgesInOrder) {
+  float x[4] = {1.0f, 2.0f, 3.0f, 4.0f};
+  EXPECT_EQ(DISCO(1, 4, 1, 0.0f, 10, x), 10.0f);
+  // Only the first n entries are read.
+  EXPECT_EQ(DISCO(1, 2, 1, 0.0f, 10, x), 3.0f);
+  // Each partial sum is rounded to single precision: 1 + 2^-24 is lost.
+  float tiny[2] = {1.0f, 5.9604645e-8f};
+  EXPECT_EQ(DISCO(1, 2, 1, 0.0f, 10, tiny), 1.0f);
+}
+
+TEST_F(Disco, LabourModeUsesEfficiencyRatiosOfAgeOne) {
+  fill_column(&LEIS(1, 10), 56, 0.5f);
+  double expected = 0.0;
+  for (int a = 1; a <= 45; ++a) expected += 0.5 * efficiency(a);
+  EXPECT_NEAR(DISCO(1, 45, 2, 0.0f, 10, &LEIS(1, 10)), expected, 1e-5 * expected);
+
+  // Squared labour and squared ratio, weighted.
+  double sq = 0.0;
+  for (int a = 1; a <= 55; ++a) sq += 0.25 * efficiency(a) * efficiency(a) * std::pow(1.02, 1 - a);
+  EXPECT_NEAR(DISCO(2, 55, 2, 0.02f, 10, &LEIS(1, 10)), sq, 1e-5 * sq);
+
+  // No labour at all when every age takes the whole endowment.
+  fill_column(&LEIS(1, 10), 56, 1.0f);
+  EXPECT_EQ(DISCO(1, 55, 2, 0.01f, 10, &LEIS(1, 10)), 0.0f);
+}
+
+TEST_F(Disco, EarningsModeUsesTheWageItself) {
+  fill_column(&LEIS(1, 10), 56, 0.6f);
+  double expected = 0.0;
+  for (int a = 1; a <= 55; ++a) {
+    const double e = 0.4 * 1.3 * efficiency(a);
+    expected += e * e * std::pow(1.01, 1 - a);
+  }
+  EXPECT_NEAR(DISCO(2, 55, 3, 0.01f, 10, &LEIS(1, 10)), expected, 1e-5 * expected);
+}
+
+TEST_F(Disco, IncomeModeReadsTheSharedTablesNotTheColumn) {
+  MPK(10) = 0.06f;
+  double expected = 0.0;
+  for (int32_t a = 1; a <= 55; ++a) {
+    ASSET(a, 10) = 0.1f * static_cast<float>(a);
+    LEIS(a, 10) = 0.3f + 0.01f * static_cast<float>(a);
+    const double y = ASSET(a, 10) * 0.06 + (1.0 - LEIS(a, 10)) * WAGE(a, 10);
+    expected += y * y * std::pow(1.01, 1 - a);
+  }
+  float other[55];
+  fill_column(other, 55, 7.0f);
+  const float s = DISCO(2, 55, 4, 0.01f, 10, &ASSET(1, 10));
+  EXPECT_NEAR(s, expected, 1e-5 * expected);
+  EXPECT_EQ(DISCO(2, 55, 4, 0.01f, 10, other), s);
+  EXPECT_EQ(DISCO(2, 55, 4, 0.01f, 10, &CONS(1, 3)), s);
+}
+
+// Past labour follows the household aged n in year t back along its own
+// years (before year 0: year 0). Each expected cell works the whole endowment
+// and every other cell none, and the other years have a flat wage profile, so
+// the sum is the efficiency ratios of year t only when every age reads its
+// own year's leisure and year t's wages. Year 10: ages 1..35 read year 0.
+TEST_F(Disco, PastLabourReadsEachAgeInItsOwnYear) {
+  for (int32_t t : {10, 150, 45, 44}) {
+    fresh_state();
+    for (int32_t y = 0; y <= 150; ++y) set_flat_wages(y, 9.0f);
+    set_wages(t, 1.7f);
+    fill_column(&LEIS(1, 0), 56 * 151, 1.0f);
+    double expected = 0.0;
+    for (int32_t a = 1; a <= 45; ++a) {
+      int32_t y = t - 45 + a;
+      if (y < 0) y = 0;
+      LEIS(a, y) = 0.0f;
+      expected += efficiency(a);
+    }
+    const float s = DISCO(1, 45, 5, 0.0f, t, &LEIS(1, t));
+    EXPECT_NEAR(s, expected, 1e-5 * expected) << "year " << t;
+  }
+}
+
+TEST(DiscoDeath, UndefinedCallsStopTheRun) {
+  fresh_state();
+  set_wages(3, 1.0f);
+  float x[55];
+  fill_column(x, 55, 1.0f);
+  EXPECT_EXIT(DISCO(1, 55, 6, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*mode");
+  EXPECT_EXIT(DISCO(1, 55, 1, -1.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*1 \\+ rate");
+  WAGE(1, 3) = 0.0f;
+  EXPECT_EXIT(DISCO(1, 55, 2, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
+}
+
+}  // namespace
+}  // namespace morva

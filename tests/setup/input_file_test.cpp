@@ -1,0 +1,200 @@
+#include "setup/input_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "core/model_state.h"
+#include "setup/getwt.h"
+
+namespace morva {
+namespace {
+
+// Writes the text as the input file and opens it on unit 10.
+void open_text(const std::string& text) {
+  std::string path =
+      testing::TempDir() + "morva_input_file_test_" + std::to_string(getpid()) + ".inp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  open_input_file(path.c_str());
+}
+
+float all_06(int32_t) {
+  return 0.6f;
+}
+
+struct SeriesCase {
+  const char* name;
+  const char* text;  // the blocks; the file gets a line "42 trailer" after them
+  int32_t blocks;    // GETWT calls; the last one's series is checked
+  float (*expected)(int32_t t);
+};
+
+const SeriesCase kSeriesCases[] = {
+    {"one record for every year", "0 150 0.6 0.6\n", 1, all_06},
+    {"a ramp then a flat line", "0 10 0 1\n11 150 1 1\n", 1,
+     [](int32_t t) { return t <= 10 ? static_cast<float>(t) / 10.0f : 1.0f; }},
+    {"the endogenous marker from year 1", "1 150 -1 -1\n", 1,
+     [](int32_t t) { return t == 0 ? 0.0f : -1.0f; }},
+    {"a record with first year above its last writes nothing and ends the block",
+     "0 50 0.5 0.5\n151 150 0 0\n", 1, [](int32_t t) { return t <= 50 ? 0.5f : 0.0f; }},
+    {"a record running on over two lines", "0 150 0.5\n0.7\n", 1,
+     [](int32_t t) { return 0.5f + static_cast<float>(t) * (0.2f / 150.0f); }},
+    {"words after the last item are not read", "0 150 0.5 0.7 words, 1 2 / here\n", 1,
+     [](int32_t t) { return 0.5f + static_cast<float>(t) * (0.2f / 150.0f); }},
+    {"a repeat count", "0 150 2*0.5\n", 1, [](int32_t) { return 0.5f; }},
+    {"repetitions left over are dropped", "0 150 5*0.25\n", 1, [](int32_t) { return 0.25f; }},
+    {"a slash keeps the last value of the previous record", "0 150 0.2 0.9\n0 150 0.3 /\n", 2,
+     [](int32_t t) { return 0.3f + static_cast<float>(t) * (0.6f / 150.0f); }},
+    {"a year is truncated toward zero", "10.7 150 1 1\n", 1,
+     [](int32_t t) { return t < 10 ? 0.0f : 1.0f; }},
+    {"a record of one year sets its first value", "5 5 0.4 0.9\n6 150 0 0\n", 1,
+     [](int32_t t) { return t == 5 ? 0.4f : 0.0f; }},
+    {"a later record overwrites the years it shares", "0 100 0.6 0.6\n20 150 0.1 0.1\n", 1,
+     [](int32_t t) { return t < 20 ? 0.6f : 0.1f; }},
+    {"blank lines, tabs, commas and CR LF line ends",
+     "\r\n  \r\n0 ,\t10,0\r\n\r\n , 1\r\n11,150,1,1\r\n", 1,
+     [](int32_t t) { return t <= 10 ? static_cast<float>(t) / 10.0f : 1.0f; }},
+    {"the value syntax: E, D, either case, a sign-only exponent",
+     "0 150 1.5E-1 15d-2\n0 150 +.15e0 0.015D+1\n0 150 1.5-1 150.0-3\n", 3,
+     [](int32_t) { return 0.15f; }},
+    {"30 digits before the exponent", "0 150 0.15000000000000000000000000000 15e-2\n", 1,
+     [](int32_t) { return 0.15f; }},
+    {"empty items keep the previous record's items", "0 150 0.3 0.3\n,, 0.4 0.4\n", 2,
+     [](int32_t) { return 0.4f; }},
+    {"r* stands for r empty items", "0 150 0.3 0.3\n2* 0.4 0.4\n", 2, [](int32_t) { return 0.4f; }},
+    {"an empty item before the first record read is 0", ",150,0.7,0.7\n", 1,
+     [](int32_t) { return 0.7f; }},
+};
+
+class SeriesTable : public testing::TestWithParam<SeriesCase> {};
+
+TEST_P(SeriesTable, FillsTheSeriesAndStopsAfterTheBlock) {
+  const SeriesCase& c = GetParam();
+  clear_state();
+  open_text(std::string(c.text) + "42 trailer\n");
+  Year s;
+  for (int32_t b = 0; b < c.blocks; ++b) GETWT(s);
+  for (int32_t t = 0; t <= 150; ++t) EXPECT_FLOAT_EQ(s(t), c.expected(t)) << "year " << t;
+  // The file is left at the line after the block's last record.
+  float next = 0.0f;
+  read_record({next});
+  EXPECT_EQ(next, 42.0f);
+  close_input_file();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SeriesTable, testing::ValuesIn(kSeriesCases),
+                         [](const testing::TestParamInfo<SeriesCase>& info) {
+                           std::string n;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           }
+                           return n;
+                         });
+
+TEST(Getwt, FirstAndLastYearsOfALineTowardTheMarker) {
+  clear_state();
+  open_text("1 150 0.1 -1\n");
+  Year s;
+  GETWT(s);
+  EXPECT_EQ(s(0), 0.0f);
+  EXPECT_EQ(s(1), 0.1f);
+  EXPECT_FLOAT_EQ(s(150), -1.0f);
+  for (int32_t t = 2; t <= 150; ++t) EXPECT_LT(s(t), s(t - 1)) << "year " << t;
+  EXPECT_GT(s(149), -1.0f);
+  close_input_file();
+}
+
+TEST(FreeFormat, FixedRecords) {
+  clear_state();
+  // The settings record with an empty second item, a record ended early, a
+  // record on several lines, a last line without line end.
+  open_text("0.01,,0.5,1,0.6 rest\n1 2 / 3 4\n\n5\n6 ,\n7\n8 9");
+  float a[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  read_record({a[0], a[1], a[2], a[3], a[4]});
+  EXPECT_EQ(a[0], 0.01f);
+  EXPECT_EQ(a[1], 0.0f);
+  EXPECT_EQ(a[2], 0.5f);
+  EXPECT_EQ(a[3], 1.0f);
+  EXPECT_EQ(a[4], 0.6f);
+  float b[4] = {-7.0f, -7.0f, -7.0f, -7.0f};
+  read_record({b[0], b[1], b[2], b[3]});
+  EXPECT_EQ(b[0], 1.0f);
+  EXPECT_EQ(b[1], 2.0f);
+  EXPECT_EQ(b[2], -7.0f);
+  EXPECT_EQ(b[3], -7.0f);
+  float c[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  read_record({c[0], c[1], c[2], c[3]});
+  EXPECT_EQ(c[0], 5.0f);
+  EXPECT_EQ(c[1], 6.0f);
+  EXPECT_EQ(c[2], 7.0f);
+  EXPECT_EQ(c[3], 8.0f);
+  EXPECT_EQ(record_line(), 4);
+  close_input_file();
+}
+
+TEST(FreeFormat, IntegerTargetsTruncateTowardZero) {
+  clear_state();
+  open_text("-3.9 7.99 2147483647 -2147483648.5\n");
+  int32_t y[4] = {0, 0, 0, 0};
+  read_record({y[0], y[1], y[2], y[3]});
+  EXPECT_EQ(y[0], -3);
+  EXPECT_EQ(y[1], 7);
+  EXPECT_EQ(y[2], 2147483647);
+  EXPECT_EQ(y[3], -2147483647 - 1);
+  close_input_file();
+}
+
+// Every error of the reading rules stops the run with exit status 4 and a
+// message naming the input file and its unit.
+struct ErrorCase {
+  const char* name;
+  const char* text;
+};
+
+const ErrorCase kErrorCases[] = {
+    {"empty_file", ""},
+    {"end_of_file_inside_a_record", "0 150 0.5"},
+    {"end_of_file_in_a_block_without_year_150", "0 10 1 1\n11 20 1 1\n"},
+    {"bad_character_after_a_value", "0 150 0.5x 0.5\n"},
+    {"a_word_for_a_value", "0 150 half 0.5\n"},
+    {"more_than_30_digits", "0 150 0.150000000000000000000000000000 0.5\n"},
+    {"an_exponent_without_digits", "0 150 1E 0.5\n"},
+    {"two_signs", "0 150 --1 0.5\n"},
+    {"a_second_point", "0 150 1.2.3 0.5\n"},
+    {"a_lone_point", "0 150 . 0.5\n"},
+    {"a_repeat_count_of_0", "0 150 0*0.5 0.5\n"},
+    {"a_value_beyond_single_precision", "0 150 1E39 0.5\n"},
+    {"a_year_above_150", "0 151 1 1\n"},
+    {"a_year_below_0", "-1 150 1 1\n"},
+    {"a_year_beyond_32_bits", "3000000000 150 1 1\n"},
+    {"a_lone_CR_in_a_line", "0 150 0.5\r0.5\n"},
+};
+
+class ReadErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ReadErrors, StopTheRunNamingTheFileAndUnit10) {
+  const ErrorCase& c = GetParam();
+  EXPECT_EXIT(
+      {
+        clear_state();
+        open_text(c.text);
+        Year s;
+        GETWT(s);
+        GETWT(s);
+      },
+      testing::ExitedWithCode(4), "unit 10.*morva\\.inp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ReadErrors, testing::ValuesIn(kErrorCases),
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace morva

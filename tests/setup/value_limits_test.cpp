@@ -1,0 +1,80 @@
+#include "setup/value_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/model_state.h"
+
+namespace morva {
+namespace {
+
+// A usable set of values: nothing is refused.
+void usable() {
+  clear_state();
+  GAMMA = 0.25f;
+  RHO = 0.8f;
+  NMM = 150;
+  ALT = 100.0f;
+  DAMP = 1.0f;
+  POPN = -0.5f;
+  RS = 0.0f;
+  for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 1.0f;  // not used in a closed economy
+}
+
+struct LimitCase {
+  const char* name;
+  void (*spoil)();
+  bool dialogue, file, settings;  // which checks refuse it
+  const char* word;               // a word the message holds
+};
+
+const LimitCase kLimitCases[] = {
+    {"gamma 0", [] { GAMMA = 0.0f; }, true, true, false, "gamma"},
+    {"gamma 1", [] { GAMMA = 1.0f; }, true, true, false, "gamma"},
+    {"rho 0", [] { RHO = 0.0f; }, true, true, false, "rho"},
+    {"rho 1", [] { RHO = 1.0f; }, true, true, false, "rho"},
+    {"maxi-min year 151", [] { NMM = 151; }, true, false, false, "maxi-min"},
+    {"bequest motive infinite", [] { ALT = std::numeric_limits<float>::infinity(); }, true, false,
+     false, "bequest"},
+    {"damping 0", [] { DAMP = 0.0f; }, false, true, true, "damping"},
+    {"damping above 1", [] { DAMP = 1.01f; }, false, true, true, "damping"},
+    {"damping negative", [] { DAMP = -0.3f; }, false, true, true, "damping"},
+    {"population growth -1", [] { POPN = -1.0f; }, false, true, true, "population"},
+    {"population growth below -1", [] { POPN = -2.0f; }, false, true, true, "population"},
+    {"gross-up 1 in an open economy",
+     [] {
+       RS = 0.03f;
+       for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.25f;
+       RSTAX(77) = 1.0f;
+     },
+     false, true, true, "year 77"},
+};
+
+TEST(ValueLimits, EachCheckRefusesItsOwnValues) {
+  usable();
+  EXPECT_EQ(check_dialogue_values(), nullptr);
+  EXPECT_EQ(check_file_values(), nullptr);
+  EXPECT_EQ(check_settings_values(), nullptr);
+  for (const LimitCase& c : kLimitCases) {
+    usable();
+    c.spoil();
+    const char* d = check_dialogue_values();
+    EXPECT_EQ(d != nullptr, c.dialogue) << c.name;
+    const char* s = check_settings_values();
+    EXPECT_EQ(s != nullptr, c.settings) << c.name;
+    const char* f = check_file_values();
+    EXPECT_EQ(f != nullptr, c.file) << c.name;
+    if (f != nullptr) {
+      EXPECT_NE(std::string(f).find(c.word), std::string::npos) << c.name << ": " << f;
+    }
+    if (d != nullptr) {
+      EXPECT_NE(std::string(d).find(c.word), std::string::npos) << c.name << ": " << d;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morva
