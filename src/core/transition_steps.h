@@ -1,0 +1,31 @@
+// The steps of the transition solver GETTRN, each on the shared state.
+#pragma once
+
+#include <cstdint>
+
+namespace morva {
+
+// First guess of the path: geometric growth of the aggregates, straight
+// lines for the profiles; resets the sweep counter and asks the first sweep
+// for two solves per household with a fresh shadow-wage bookkeeping.
+void trn_guess();
+
+// Factor prices, wages and tax factors of every year 1..150.
+void trn_factor_prices();
+
+// The path of Tobin's q, in place: set to its targets in the first sweep,
+// moved by a damped and smoothed step in later ones.
+void trn_q_path();
+
+// The interest rate earned on assets in every year, floored at -0.5.
+void trn_rate_path();
+
+// The plans of every household of the transition: the cohorts born in years
+// 1..150, then the households alive in year 1.
+void trn_households();
+
+// Payroll tax and market clearing of every year; returns the number of years
+// that have not converged.
+int32_t trn_clear_markets();
+
+}  // namespace morva

@@ -1,0 +1,120 @@
+// The transition solver: the guess, then sweeps over the whole path until no
+// year's capital stock moves or 1001 sweeps have run; then each cohort's
+// lifetime utility and the year reports.
+#include <algorithm>
+#include <cstdint>
+
+#include "core/disco.h"
+#include "core/maxmin.h"
+#include "core/model_state.h"
+#include "core/payroll_tax.h"
+#include "core/repeat.h"
+#include "core/solver_memory.h"
+#include "core/transition.h"
+#include "core/transition_steps.h"
+#include "household/consumption_profile.h"
+#include "household/life_cycle_path.h"
+#include "household/lifetime_resources.h"
+#include "household/shadow_wage.h"
+#include "household/utility.h"
+#include "reports/text_record.h"
+#include "reports/year_report.h"
+
+namespace morva {
+
+namespace {
+
+// The last sweep that may be followed by another one.
+constexpr int32_t kLastRepeatedSweep = 1000;
+
+void write_capital_lines() {
+  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
+               {KSTOCK(1), KSTOCK(10), KSTOCK(50), KSTOCK(100), KSTOCK(150), DEBT(150)});
+  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
+               {VDEBT(1), VDEBT(10), VDEBT(25), VDEBT(50), VDEBT(100), VDEBT(149)});
+}
+
+// One solve of the cohort born in year j, whose key is (1, j).
+void solve_cohort(int32_t j) {
+  // Benefit base of the cohort aged 45 in year j, stored under the year in
+  // which that cohort is 55, so that each retiring cohort draws its own.
+  const float s = DISCO(1, 45, 5, 0.0f, j, &LEIS(1, j));
+  BEN(std::min(j + 10, 159)) = WRATE(j) * s / 45.0f;
+  PVGEN(j + 55) = GETPV1(1, j);
+  const float x = GETX1(1, j);
+  CONS(1, j) = PVGEN(j + 55) * x;
+  GETCTR(1, j);
+  SHAD2(IRESET, 1, j);
+}
+
+// One solve of the household aged i in year 1, whose key is (i, 1).
+void solve_alive(int32_t i) {
+  PVGEN(i) = GETPV1(i, 1);
+  X1OLD(i) = GETX1(i, 1);
+  CONS(i, 1) = PVGEN(i) * X1OLD(i);
+  GETCTR(i, 1);
+  SHAD2(IRESET, i, 1);
+}
+
+}  // namespace
+
+void trn_households() {
+  for (int32_t j = 1; j <= 150; ++j) {
+    for (int32_t n = 1; n <= SW.NPASS; ++n) solve_cohort(j);
+  }
+  for (int32_t i = 2; i <= 55; ++i) {
+    for (int32_t n = 1; n <= SW.NPASS; ++n) solve_alive(i);
+  }
+}
+
+int32_t trn_clear_markets() {
+  int32_t nbad = 0;
+  for (int32_t j = 1; j <= 150; ++j) {
+    SSTAX(j) = GETSS1(j);
+    float flag = 0.0f;
+    REPEAT(1, j, flag);
+    nbad += static_cast<int32_t>(flag);
+  }
+  return nbad;
+}
+
+void GETTRN() {
+  trn_guess();
+
+  for (;;) {
+    if (SW.ITERT > 0) {
+      IRESET = 0;
+      SW.NPASS = 1;
+    }
+    trn_factor_prices();
+    trn_q_path();
+    trn_rate_path();
+    write_capital_lines();
+
+    trn_households();
+    if (NMM >= 1) MAXMIN();
+    for (int32_t j = 1; j <= 150; ++j) CAGG(j) = DISCO(1, 55, 1, POPN, j, &CONS(1, j));
+
+    SW.ITERT = SW.ITERT + 1;
+    SW.NBAD = trn_clear_markets();
+    write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
+
+    if (SW.NBAD == 0) {
+      write_record(Channel::Report, R"(("*******CONVERGENCE REACHED AT N= ", I3))", {SW.ITERT});
+      break;
+    }
+    if (SW.ITERT > kLastRepeatedSweep) {
+      write_record(Channel::Report, R"(("CONVERGENCE NOT REACHED", I6))", {SW.NBAD});
+      break;
+    }
+  }
+
+  // Years 1..21 and every JUMP-th year are reported; a JUMP below 1 reports
+  // years 1..21 only.
+  for (int32_t j = 1; j <= 150; ++j) {
+    UCOH(j) = GETU(j);
+    if (j <= 21 || (JUMP >= 1 && j % JUMP == 0)) OUTPUT(j, j);
+  }
+}
+
+}  // namespace morva

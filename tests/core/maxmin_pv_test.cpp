@@ -1,0 +1,51 @@
+// Present-value factors of the maxi-min transfers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/maxmin_steps.h"
+#include "core/model_state.h"
+
+namespace morva {
+namespace {
+
+class MaxminPv : public testing::Test {
+ protected:
+  void SetUp() override {
+    clear_state();
+    POPN = 0.01f;
+    POPN1 = 1.0f + POPN;
+  }
+  RealSeries<1, 150> pv;
+};
+
+TEST_F(MaxminPv, ConstantRateGivesTheClosedForm) {
+  const float r = 0.05f;
+  for (int32_t t = 0; t <= 150; ++t) RATE(t) = r;
+  maxmin_pv_factors(pv);
+  EXPECT_EQ(pv(149), 1.0f / POPN1);
+  EXPECT_FLOAT_EQ(pv(150), 1.0f / (r - POPN));
+  for (int32_t t : {1, 50, 100, 148}) {
+    const double expect = std::pow(1.05, 149 - t) / std::pow(1.01, 150 - t);
+    EXPECT_NEAR(pv(t), expect, 2e-5 * expect) << t;
+  }
+}
+
+TEST_F(MaxminPv, Year149IgnoresTheRates) {
+  for (int32_t t = 0; t <= 150; ++t) RATE(t) = 0.02f + 0.001f * static_cast<float>(t % 9);
+  maxmin_pv_factors(pv);
+  EXPECT_EQ(pv(149), 1.0f / POPN1);
+  // Each earlier year compounds the rate of the year after it.
+  EXPECT_FLOAT_EQ(pv(148), (1.0f + RATE(149)) * pv(149) / POPN1);
+  EXPECT_FLOAT_EQ(pv(10), (1.0f + RATE(11)) * pv(11) / POPN1);
+}
+
+TEST_F(MaxminPv, FinalRateNotAboveGrowthIsAFatalStop) {
+  for (float r : {0.01f, 0.005f}) {
+    RATE(150) = r;
+    EXPECT_EXIT(maxmin_pv_factors(pv), testing::ExitedWithCode(4), "growth rate") << r;
+  }
+}
+
+}  // namespace
+}  // namespace morva

@@ -1,0 +1,128 @@
+// One call of the maxi-min transfers on a fixed path.
+#include "core/maxmin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/maxmin_steps.h"
+#include "core/model_state.h"
+#include "household/utility.h"
+
+namespace morva {
+namespace {
+
+class Maxmin : public testing::Test {
+ protected:
+  // gamma 0.25, rho 0.8, alpha 1.5 after the set-up; a path that differs
+  // from the initial steady state in every year.
+  void SetUp() override {
+    clear_state();
+    GAMMA = 4.0f;
+    RHO = -0.25f;
+    ALPHA = 1.5f;
+    DELTA1 = 1.015f;
+    POPN = 0.01f;
+    POPN1 = 1.01f;
+    for (int32_t t = 0; t <= 150; ++t) {
+      for (int32_t a = 1; a <= 55; ++a) {
+        CONS(a, t) = 1.0f + 0.01f * a + (t == 0 ? 0.0f : 0.05f + 0.0005f * t);
+        LEIS(a, t) = 0.5f + 0.003f * a - (t == 0 ? 0.0f : 0.001f * static_cast<float>(t % 10));
+      }
+      RATE(t) = 0.04f + 0.0001f * t;
+    }
+    UTIL0 = GETUB(0);
+    for (int32_t s = 2; s <= 205; ++s) PVGEN(s) = 20.0f + 0.1f * s;
+  }
+
+  // Present value of the year-1 transfers to the old and of all transfers
+  // to the new cohorts, and the sum of their magnitudes.
+  static void present_values(double& pv, double& scale) {
+    RealSeries<1, 150> f;
+    maxmin_pv_factors(f);
+    pv = f(1) * TR0;
+    scale = std::fabs(pv);
+    for (int32_t t = 1; t <= 150; ++t) {
+      pv += f(t) * TRNEW(t);
+      scale += std::fabs(f(t) * TRNEW(t));
+    }
+  }
+
+  // Lifetime utility that the transfer of year of birth t buys: utility is
+  // homogeneous of degree 1 - 1/gamma, so resources scaled by x give x^(1 -
+  // 1/gamma) times the utility.
+  static double bought_utility(int32_t t) {
+    const double x = 1.0 + TRNEW(t) / PVGEN(t + 55);
+    return UCOH(t) * std::pow(x, 1.0 - GAMMA);
+  }
+};
+
+TEST_F(Maxmin, TransfersHaveZeroPresentValueAndEqualiseUtilities) {
+  for (int32_t nmm : {1, 50, 150}) {
+    SCOPED_TRACE(nmm);
+    SetUp();
+    NMM = nmm;
+    for (int32_t call = 1; call <= 2; ++call) {  // the second call accumulates
+      SCOPED_TRACE(call);
+      MAXMIN();
+      double pv, scale;
+      present_values(pv, scale);
+      EXPECT_NEAR(pv, 0.0, 1e-5 * scale);
+    }
+    // After the first call's transfers a second call on the same utilities
+    // adds its increments again; check the utilities bought by one call.
+    SetUp();
+    NMM = nmm;
+    MAXMIN();
+    const double common = bought_utility(nmm);
+    for (int32_t t = 1; t <= 150; ++t) {
+      const double want = t < nmm ? UTIL0 : common;
+      ASSERT_NEAR(bought_utility(t), want, 1e-5 * want) << t;
+    }
+    EXPECT_NE(common, UTIL0);
+    // The old reach the initial utility with their remaining resources.
+    float tr0 = 0.0f;
+    float p = 1.0f;
+    for (int32_t a = 2; a <= 55; ++a) {
+      const double x = 1.0 + TROLD(a) / PVGEN(a);
+      const double u = UTIL(a) + UTIL(a + 55) * std::pow(x, 1.0 - GAMMA);
+      ASSERT_NEAR(u, UTIL0, 1e-5 * UTIL0) << a;
+      p *= 1.01f;
+      tr0 += TROLD(a) / p;
+    }
+    EXPECT_NEAR(TR0, tr0, 1e-5f * std::fabs(tr0));
+    EXPECT_EQ(TROLD(1), 0.0f);
+    EXPECT_EQ(TRNEW(0), 0.0f);
+  }
+}
+
+TEST_F(Maxmin, PathOfTheInitialSteadyStateNeedsNoTransfers) {
+  for (int32_t t = 1; t <= 150; ++t) {
+    for (int32_t a = 1; a <= 55; ++a) {
+      CONS(a, t) = CONS(a, 0);
+      LEIS(a, t) = LEIS(a, 0);
+    }
+  }
+  NMM = 50;
+  MAXMIN();
+  for (int32_t t = 1; t <= 150; ++t) {
+    ASSERT_NEAR(UCOH(t), UTIL0, 1e-6f * UTIL0) << t;
+    ASSERT_NEAR(TRNEW(t), 0.0f, 1e-3f) << t;
+  }
+  for (int32_t a = 2; a <= 55; ++a) ASSERT_NEAR(TROLD(a), 0.0f, 1e-3f) << a;
+}
+
+TEST_F(Maxmin, UndefinedLimitsAreFatalStops) {
+  NMM = 1;
+  RATE(150) = POPN;
+  EXPECT_EXIT(MAXMIN(), testing::ExitedWithCode(4), "growth rate");
+  RATE(150) = 0.05f;
+  NMM = 151;
+  EXPECT_EXIT(MAXMIN(), testing::ExitedWithCode(4), "MAXMIN");
+  NMM = 1;
+  GAMMA = 1.0f;
+  EXPECT_EXIT(MAXMIN(), testing::ExitedWithCode(4), "MAXMIN");
+}
+
+}  // namespace
+}  // namespace morva
