@@ -1,22 +1,275 @@
+// The output channels and the building of their lines.
+
 #include "reports/channels.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "core/fatal.h"
+#include "reports/channel_line.h"
+#include "reports/channel_state.h"
 
 namespace morva {
 
-// Placeholder channels until the writer lands.
-void open_report_console(const char*) {}
-void reopen_report_file(const char*) {}
-bool report_is_console() {
-  return true;
+Chan g_report;
+Chan g_stdout;
+char g_device[256] = "/dev/tty";
+volatile sig_atomic_t g_busy = 0;
+volatile sig_atomic_t g_pending = 0;
+
+namespace {
+
+constexpr int32_t kReportUnit = 5;
+// The standard output has no unit of its own in the dialogue; 6 is the
+// customary number of the standard output unit.
+constexpr int32_t kStdoutUnit = 6;
+
+void set_name(Chan& c, const char* name) {
+  std::strncpy(c.name, name, sizeof c.name - 1);
+  c.name[sizeof c.name - 1] = '\0';
 }
-size_t read_console_line(char*, size_t) {
+
+void reset_line(Chan& c) {
+  c.base = 0;
+  c.hi = 0;
+  c.col = 1;
+}
+
+void init_chan(Chan& c, ChanKind kind, int fd, bool control, int32_t unit, const char* name) {
+  c.kind = kind;
+  c.control = control;
+  c.cut = false;
+  c.last = LastOp::None;
+  c.fd = fd;
+  c.unit = unit;
+  set_name(c, name);
+  reset_line(c);
+  c.outlen = 0;
+}
+
+// A write the system refused: the channel is given up (so that closing the
+// channels on the way out does not try it again) and the run stops.
+[[noreturn]] void fail(Chan& c, int err) {
+  char name[sizeof c.name];
+  std::memcpy(name, c.name, sizeof name);
+  const int32_t unit = c.unit;
+  if (c.kind == ChanKind::Console || c.kind == ChanKind::File) ::close(c.fd);
+  c.kind = ChanKind::Closed;
+  c.outlen = 0;
+  reset_line(c);
+  fatal_io(std::strerror(err), name, unit);
+}
+
+void out_put(Chan& c, const char* s, size_t n) {
+  while (n > 0) {
+    if (c.outlen == Chan::kOut) flush_chan(c);
+    size_t k = Chan::kOut - c.outlen;
+    if (k > n) k = n;
+    std::memcpy(c.out + c.outlen, s, k);
+    c.outlen += k;
+    s += k;
+    n -= k;
+  }
+}
+
+// What a line-control character writes before the text of its line.
+void put_movement(Chan& c, char first) {
+  switch (first) {
+    case '0':
+      out_put(c, "\r\n\n", 3);
+      break;
+    case '1':
+      out_put(c, "\r\n\f", 3);
+      break;
+    case '+':
+      out_put(c, "\r", 1);
+      break;
+    case '&':
+      break;
+    default:
+      if (first >= '2' && first <= '9') {
+        out_put(c, "\r", 1);
+        for (int i = 0; i <= first - '0'; ++i) out_put(c, "\n", 1);
+      } else {
+        out_put(c, "\r\n", 2);
+      }
+  }
+}
+
+// A file's previous content is cut when the first line is written to it.
+// Only a regular file has content to cut; a device takes the lines as they
+// come.
+void cut_file(Chan& c) {
+  if (c.cut) return;
+  c.cut = true;
+  struct stat st;
+  if (::fstat(c.fd, &st) != 0) fail(c, errno);
+  if (!S_ISREG(st.st_mode)) return;
+  if (::ftruncate(c.fd, 0) != 0 || ::lseek(c.fd, 0, SEEK_SET) < 0) fail(c, errno);
+}
+
+Chan* chan_of(Channel ch) {
+  if (ch == Channel::Stdout) {
+    if (g_stdout.kind == ChanKind::Closed)
+      init_chan(g_stdout, ChanKind::Stdout, 1, true, kStdoutUnit, "standard output");
+    return &g_stdout;
+  }
+  // Lines for a report channel that is not open are dropped.
+  return g_report.kind == ChanKind::Closed ? nullptr : &g_report;
+}
+
+void put_col(Chan& c, char ch) {
+  if (c.hi - c.base == Chan::kLine) spill_line(c);
+  c.line[c.hi - c.base] = ch;
+  ++c.hi;
+}
+
+}  // namespace
+
+int write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    const ssize_t r = ::write(fd, p, n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (r == 0) return EIO;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
   return 0;
 }
-void close_all_channels() {}
-void show_fatal_message(const char* text) {
-  std::fprintf(stderr, "%s\n", text);
+
+void flush_chan(Chan& c) {
+  if (c.outlen == 0) return;
+  const size_t n = c.outlen;
+  c.outlen = 0;
+  if (c.kind == ChanKind::File) cut_file(c);
+  const int err = write_all(c.fd, c.out, n);
+  if (err != 0) fail(c, err);
 }
-void install_interrupt_handler() {}
+
+void spill_line(Chan& c) {
+  const int32_t n = c.hi - c.base;
+  if (n == 0) return;
+  int32_t from = 0;
+  if (c.control && c.base == 0) {
+    put_movement(c, c.line[0]);
+    from = 1;
+  }
+  out_put(c, c.line + from, static_cast<size_t>(n - from));
+  c.base = c.hi;
+}
+
+void close_chan(Chan& c) {
+  if (c.kind == ChanKind::Closed) return;
+  // A line cut short by a fatal stop inside a record still goes out.
+  if (c.hi > 0 || c.col > 1)
+    line_end(c.kind == ChanKind::Stdout ? Channel::Stdout : Channel::Report);
+  if (c.control && c.last == LastOp::Write) out_put(c, "\r\n", 2);
+  flush_chan(c);
+  if (c.kind == ChanKind::Console || c.kind == ChanKind::File) ::close(c.fd);
+  c.kind = ChanKind::Closed;
+}
+
+ChannelGuard::ChannelGuard() {
+  g_busy = g_busy + 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+ChannelGuard::~ChannelGuard() {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_busy = g_busy - 1;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (g_busy == 0 && g_pending != 0) interrupt_exit();
+}
+
+void line_text(Channel ch, const char* s, size_t n) {
+  ChannelGuard guard;
+  Chan* c = chan_of(ch);
+  if (c == nullptr || n == 0) return;
+  c->last = LastOp::Write;
+  while (c->hi < c->col - 1) put_col(*c, ' ');
+  for (size_t i = 0; i < n; ++i) put_col(*c, s[i]);
+  c->col = c->hi + 1;
+}
+
+void line_skip(Channel ch, int32_t n) {
+  ChannelGuard guard;
+  Chan* c = chan_of(ch);
+  if (c == nullptr) return;
+  c->last = LastOp::Write;
+  c->col += n;
+}
+
+void line_end(Channel ch) {
+  ChannelGuard guard;
+  Chan* c = chan_of(ch);
+  if (c == nullptr) return;
+  c->last = LastOp::Write;
+  if (c->control) {
+    if (c->hi == 0)
+      out_put(*c, "\r\n", 2);  // nothing written at all: an empty line
+    else
+      spill_line(*c);
+    reset_line(*c);
+    flush_chan(*c);  // the terminal and the standard output get each line at once
+  } else {
+    cut_file(*c);
+    spill_line(*c);
+    out_put(*c, "\r\n", 2);
+    reset_line(*c);
+  }
+}
+
+bool line_controlled(Channel ch) {
+  const Chan* c = chan_of(ch);
+  return c == nullptr || c->control;
+}
+
+void open_report_console(const char* device) {
+  ChannelGuard guard;
+  close_chan(g_report);
+  std::strncpy(g_device, device, sizeof g_device - 1);
+  g_device[sizeof g_device - 1] = '\0';
+  const int fd = ::open(device, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "cannot open the terminal (%s); morva must be run from a terminal",
+                  std::strerror(errno));
+    fatal_io(what, device, kReportUnit);
+  }
+  init_chan(g_report, ChanKind::Console, fd, true, kReportUnit, device);
+}
+
+void reopen_report_file(const char* path) {
+  ChannelGuard guard;
+  close_chan(g_report);
+  const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    char what[160];
+    std::snprintf(what, sizeof what, "the report file cannot be opened (%s); it must already exist",
+                  std::strerror(errno));
+    fatal_io(what, path, kReportUnit);
+  }
+  init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
+}
+
+bool report_is_console() {
+  return g_report.kind == ChanKind::Console;
+}
+
+void close_all_channels() {
+  ChannelGuard guard;
+  close_chan(g_report);
+  close_chan(g_stdout);
+}
 
 }  // namespace morva

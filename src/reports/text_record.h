@@ -1,6 +1,15 @@
 // The text-record writer: every printed line of the system goes through a
 // layout such as (10X, " WELFARE GAIN IS ", F12.5) and a list of values, or
 // through a free-format line.
+//
+// Layout items: nX, "text", Fw.d, Ew.d, Iw, Aw, /, k(...) and kFw.d (also
+// kEw.d, kIw, kAw); commas between items are optional. A quote inside a text
+// is doubled ("say ""debt""") or the text is put in single quotes ('"').
+// Pass layouts as raw strings; a layout holding )" needs a delimiter:
+//   write_record(Channel::Report, R"-((1X, "Output? (Y or N)"))-");
+// A malformed layout, or a value of the wrong kind for its field, is a fatal
+// stop. Lines written to the report channel while it is not open are
+// dropped.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,58 @@
+// State of the output channels, shared by the channel, terminal-input and
+// interrupt code. Fixed buffers only: nothing is allocated while writing.
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+
+namespace morva {
+
+enum class ChanKind : uint8_t { Closed, Console, File, Stdout };
+enum class LastOp : uint8_t { None, Write, Read };
+
+struct Chan {
+  static constexpr int32_t kLine = 1024;  // columns held before a long line is passed on
+  static constexpr size_t kOut = 16384;
+
+  ChanKind kind;
+  bool control;  // line control: first character steers the line movement
+  bool cut;      // a file's old content has been cut
+  LastOp last;
+  int fd;
+  int32_t unit;
+  char name[256];
+
+  // The line being built: columns base+1..hi are in line[], columns 1..base
+  // have already been passed on; col is the next column to write.
+  char line[kLine];
+  int32_t base, hi, col;
+
+  // Output passed on but not yet written to the file descriptor.
+  char out[kOut];
+  size_t outlen;
+};
+
+extern Chan g_report;
+extern Chan g_stdout;
+// The terminal device: where the report channel was opened, and where fatal
+// messages and the interrupt mark go.
+extern char g_device[256];
+
+// Interrupt bookkeeping: g_busy counts the active ChannelGuards; an
+// interrupt arriving while it is non-zero is left pending in g_pending.
+extern volatile sig_atomic_t g_busy;
+extern volatile sig_atomic_t g_pending;
+
+// Writes the whole buffer, retrying short writes; returns 0 or an errno.
+int write_all(int fd, const char* p, size_t n);
+// Passes the built columns on without ending the line.
+void spill_line(Chan& c);
+// Writes the channel's pending output to its file descriptor.
+void flush_chan(Chan& c);
+// Closes the channel by the rules of its kind; it becomes Closed.
+void close_chan(Chan& c);
+// The interrupt's way out: writes what is pending, shows "^C", exit 1.
+[[noreturn]] void interrupt_exit();
+
+}  // namespace morva

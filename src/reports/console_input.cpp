@@ -1,0 +1,51 @@
+// Reading an answer line from the terminal of the report channel.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/fatal.h"
+#include "reports/channel_line.h"
+#include "reports/channel_state.h"
+#include "reports/channels.h"
+
+namespace morva {
+
+size_t read_console_line(char* buf, size_t cap) {
+  int fd = -1;
+  {
+    ChannelGuard guard;
+    if (g_report.kind != ChanKind::Console)
+      fatal_io("the terminal is not open for reading", g_device, 5);
+    // The turn from writing to reading: what was written so far goes out
+    // without a line end, so a prompt stays on its line.
+    spill_line(g_report);
+    flush_chan(g_report);
+    g_report.last = LastOp::Read;
+    fd = g_report.fd;
+  }
+  // One byte at a time, so nothing after the line end is taken from the
+  // terminal. A keyboard interrupt here ends the run at once.
+  size_t n = 0;
+  bool any = false;
+  for (;;) {
+    char ch;
+    const ssize_t r = ::read(fd, &ch, 1);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      fatal_io(std::strerror(errno), g_device, 5);
+    }
+    if (r == 0) {
+      if (!any) fatal_io("end of input on the terminal", g_device, 5);
+      break;
+    }
+    any = true;
+    if (ch == '\n') break;
+    if (n < cap) buf[n++] = ch;
+  }
+  if (n > 0 && buf[n - 1] == '\r') --n;
+  return n;
+}
+
+}  // namespace morva

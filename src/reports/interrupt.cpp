@@ -1,0 +1,84 @@
+// The keyboard interrupt and the fatal message on the terminal.
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "reports/channel_state.h"
+#include "reports/channels.h"
+
+namespace morva {
+
+namespace {
+
+// Only write(2), open(2), tcgetattr and _exit below: they are safe in a
+// signal handler.
+void raw_write(int fd, const char* s, size_t n) {
+  (void)write_all(fd, s, n);
+}
+
+void raw_close(Chan& c) {
+  if (c.kind == ChanKind::Closed) return;
+  if (c.outlen > 0) raw_write(c.fd, c.out, c.outlen);
+  c.outlen = 0;
+  if (c.control && c.last == LastOp::Write) raw_write(c.fd, "\r\n", 2);
+  c.kind = ChanKind::Closed;
+}
+
+void on_interrupt(int) {
+  if (g_busy != 0) {
+    g_pending = 1;  // taken up when the record being built is complete
+    return;
+  }
+  interrupt_exit();
+}
+
+}  // namespace
+
+void interrupt_exit() {
+  const bool console = g_report.kind == ChanKind::Console;
+  const int report_fd = g_report.fd;
+  raw_close(g_report);
+  raw_close(g_stdout);
+  int fd = console ? report_fd : ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    // A terminal that echoes control characters has already shown the ^C
+    // as the key was typed.
+    termios t;
+    const bool echoed = ::tcgetattr(fd, &t) == 0 && (t.c_lflag & ECHO) && (t.c_lflag & ECHOCTL);
+    if (!echoed) raw_write(fd, "^C", 2);
+    raw_write(fd, "\r\n", 2);
+  } else {
+    raw_write(2, "^C\n", 3);
+  }
+  ::_exit(1);
+}
+
+void install_interrupt_handler() {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = on_interrupt;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGINT, &sa, nullptr);
+  // A closed pipe on the standard output is a refused write, reported as
+  // such, not a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+void show_fatal_message(const char* text) {
+  const int fd = ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    raw_write(fd, text, std::strlen(text));
+    raw_write(fd, "\r\n", 2);
+    ::close(fd);
+  } else {
+    raw_write(2, text, std::strlen(text));
+    raw_write(2, "\n", 1);
+  }
+}
+
+}  // namespace morva
