@@ -182,6 +182,8 @@ TEST_P(ReadErrors, StopTheRunNamingTheFileAndUnit10) {
   const ErrorCase& c = GetParam();
   EXPECT_EXIT(
       {
+        // Without a controlling terminal the message goes to stderr.
+        setsid();
         clear_state();
         open_text(c.text);
         Year s;
