@@ -20,15 +20,12 @@ void MORVA() {
   open_input_file();
   INIT();
 
-  // ---- The stages of the computation, in this order. They join the run as
-  // their subsystems land; until then the run ends at the welfare gain.
-  // GETSSB();
-  // GETSSF();
-  // GETTRN();
-  // GETOLD();
-  // PUTSER();
-  // PUTUTL();
-  // ----
+  GETSSB();
+  GETSSF();
+  GETTRN();
+  GETOLD();
+  PUTSER();
+  PUTUTL();
 
   welfare_gain();
   // The standard output, not the report channel: the line goes there even
