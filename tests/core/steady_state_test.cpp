@@ -27,6 +27,7 @@ float weight(int32_t a) {
 // Aggregates of one steady-state year, per newborn, summed in double.
 struct Totals {
   double assets = 0, cons = 0, payroll = 0, benefits = 0, revenue = 0;
+  double payroll_tax_old = 0;  // paid on the earnings of ages 46..55
 };
 
 // The revenue is what the households pay at their tax factors (only the
@@ -39,6 +40,7 @@ Totals totals(int32_t t, int32_t ben_index) {
     s.assets += w * ASSET(a, t);
     s.cons += w * CONS(a, t);
     if (a <= 45) s.payroll += w * earn;
+    if (a >= 46) s.payroll_tax_old += w * SSTAX(t) * earn;
     if (a >= 46) s.benefits += w * REPRAT(t) * BEN(ben_index);
     s.revenue += w * (1.0 - FYA(a, t)) * (ASSET(a, t) * MPK(t) + earn);
   }
@@ -65,9 +67,12 @@ void expect_steady_state_identities(int32_t t, int32_t ben_index) {
              "revenue = purchases + (r - n) debt");
   // The payroll tax finances the benefits.
   expect_rel(SSTAX(t) * s.payroll, s.benefits, 2e-3, "payroll tax = benefits");
-  // Closed economy, no adjustment costs: saving is n times the capital.
+  // Closed economy, no adjustment costs: saving is n times the capital. The
+  // households pay the payroll tax at every age they work, but only the
+  // earnings of ages 1..45 finance benefits; what ages 46..55 pay leaves the
+  // economy like a purchase.
   const double output = WRATE(t) * LABOR(t) + MPK(t) * k;
-  expect_rel(output - s.cons - purchases(), POPN * k, 2e-2, "saving = n K");
+  expect_rel(output - s.cons - purchases() - s.payroll_tax_old, POPN * k, 3e-3, "saving = n K");
 }
 
 TEST(InitialSteadyState, ConvergesToASteadyState) {
@@ -99,7 +104,7 @@ TEST(InitialSteadyState, TechnologyScaleMakesTheWageRateOne) {
     float sigma, atech;
   } cases[] = {
       // Unit elasticity: 1 / (0.75 * 5^0.25).
-      {1.0f, 0.891758f},
+      {1.0f, 0.891654f},
       // sigma 0.5: 1 / (0.75 * (0.25 * 5^-1 + 0.75)^-2) = 0.64 / 0.75.
       {0.5f, 0.853333f},
   };
@@ -125,12 +130,20 @@ TEST(InitialSteadyState, TechnologyIsKeptUnlessNormalisationIsAskedFor) {
 }
 
 TEST(InitialSteadyState, SecondSolveOnlyForAHouseholdThatRetires) {
-  set_up_economy(Economy{});
-  GETSSB();
-  IRESET = 1;
-  const int32_t solves = ssb_solve_households(2);
-  EXPECT_EQ(solves, RETAGE(55) == 56 ? 1 : 2);
-  EXPECT_EQ(ssb_solve_households(1), 1);
+  struct Case {
+    float alpha;  // weight of leisure: a low one keeps the household working
+    int32_t retage, solves;
+  } cases[] = {{1.5f, 51, 2}, {0.5f, 56, 1}};
+  for (const Case& c : cases) {
+    Economy e;
+    e.alpha = c.alpha;
+    set_up_economy(e);
+    GETSSB();
+    IRESET = 1;
+    EXPECT_EQ(ssb_solve_households(2), c.solves) << c.alpha;
+    EXPECT_EQ(RETAGE(55), c.retage) << c.alpha;
+    EXPECT_EQ(ssb_solve_households(1), 1);
+  }
 }
 
 TEST(FinalSteadyState, SameRegimeGivesTheInitialSteadyState) {

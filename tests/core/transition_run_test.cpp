@@ -34,12 +34,12 @@ TEST(TransitionRun, UnchangedRegimeKeepsEveryCohortAtTheInitialUtility) {
   solve_path();
   EXPECT_EQ(SW.NBAD, 0) << "no convergence";
   for (int32_t t = 1; t <= 150; ++t) {
-    ASSERT_NEAR(welfare_gain(UCOH(t)), 1.0f, 2e-5f) << t;
+    ASSERT_NEAR(welfare_gain(UCOH(t)), 1.0f, 1e-5f) << t;
     ASSERT_NEAR(KSTOCK(t), KSTOCK(0), 1e-3f * KSTOCK(0)) << t;
   }
   GETOLD();
   for (int32_t a = 2; a <= 55; ++a) {
-    ASSERT_NEAR(UTIL(a) + UTIL(a + 55), UTIL0, 1e-4f * UTIL0) << a;
+    ASSERT_NEAR(UTIL(a) + UTIL(a + 55), UTIL0, 2e-5f * UTIL0) << a;
   }
   // Without maxi-min transfers the transfer account stays empty.
   EXPECT_EQ(TR0, 0.0f);
@@ -71,10 +71,11 @@ TEST(TransitionRun, MaximinTransfersEqualiseTheNewCohorts) {
   GETOLD();
   // The generations alive in year 1 keep the initial utility.
   for (int32_t a = 2; a <= 55; ++a) {
-    ASSERT_NEAR(UTIL(a) + UTIL(a + 55), UTIL0, 2e-3f * UTIL0) << a;
+    ASSERT_NEAR(UTIL(a) + UTIL(a + 55), UTIL0, 1e-5f * UTIL0) << a;
   }
   // The cohorts born in the transition share one utility.
-  for (int32_t t = 2; t <= 150; ++t) ASSERT_NEAR(UCOH(t), UCOH(1), 2e-3f * UCOH(1)) << t;
+  EXPECT_GT(std::fabs(UCOH(1) / UTIL0 - 1.0f), 1e-3f);  // the reform does change it
+  for (int32_t t = 2; t <= 150; ++t) ASSERT_NEAR(UCOH(t), UCOH(1), 1e-4f * UCOH(1)) << t;
   // The transfers have a present value of zero.
   RealSeries<1, 150> f;
   maxmin_pv_factors(f);
