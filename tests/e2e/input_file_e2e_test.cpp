@@ -21,6 +21,8 @@ const FileErrorCase kFileErrors[] = {
     {"input_truncated.inp", "input_truncated.terminal", "end of file inside a record"},
     {"input_bad_character.inp", "input_bad_character.terminal", "\"0x\" on line 4"},
     {"input_year_out_of_range.inp", "input_year_out_of_range.terminal", "outside 0..150"},
+    // A value the model cannot use stops the run before the first question.
+    {"input_damping_zero.inp", "input_damping_zero.terminal", "the damping weight = 0"},
 };
 
 TEST(InputFileErrors, StopWithExit4NamingMorvaInpAndUnit10) {
