@@ -10,4 +10,14 @@ namespace morva {
 // The set-up: report channel, dialogue, constants and first guesses.
 void INIT();
 
+// The part of the set-up after the dialogue: the constants, the derived taste
+// exponents and the first guesses. Values the formulas cannot take (gamma or
+// rho of 0 or 1, a gross-up rate of 1) are a fatal stop.
+void set_up_constants();
+
+// Sets WELF, the welfare gain of the generation born in year 150 over the
+// initial steady state. Utilities of different sign, a zero utility or a
+// result that is not a finite number are a fatal stop.
+void welfare_gain();
+
 }  // namespace morva

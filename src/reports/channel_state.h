@@ -2,6 +2,8 @@
 // interrupt code. Fixed buffers only: nothing is allocated while writing.
 #pragma once
 
+#include <termios.h>
+
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +52,15 @@ int write_all(int fd, const char* p, size_t n);
 void spill_line(Chan& c);
 // Writes the channel's pending output to its file descriptor.
 void flush_chan(Chan& c);
+// The terminal the run talks to, held from the opening of the report
+// channel on it to the end of the run (also after the reports move to
+// morva.out), with its own settings to put back at the end; -1 when none.
+extern int g_tty_fd;
+extern bool g_tty_saved;
+extern termios g_tty_modes;
+// Puts the terminal's own settings back and lets it go (safe in a signal
+// handler).
+void release_terminal();
 // Closes the channel by the rules of its kind; it becomes Closed.
 void close_chan(Chan& c);
 // The interrupt's way out: writes what is pending, shows "^C", exit 1.

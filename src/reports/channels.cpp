@@ -20,6 +20,9 @@ namespace morva {
 Chan g_report;
 Chan g_stdout;
 char g_device[256] = "/dev/tty";
+int g_tty_fd = -1;
+bool g_tty_saved = false;
+termios g_tty_modes;
 volatile sig_atomic_t g_busy = 0;
 volatile sig_atomic_t g_pending = 0;
 
@@ -178,6 +181,14 @@ void close_chan(Chan& c) {
   c.kind = ChanKind::Closed;
 }
 
+void release_terminal() {
+  if (g_tty_fd < 0) return;
+  if (g_tty_saved) ::tcsetattr(g_tty_fd, TCSANOW, &g_tty_modes);
+  g_tty_saved = false;
+  ::close(g_tty_fd);
+  g_tty_fd = -1;
+}
+
 ChannelGuard::ChannelGuard() {
   g_busy = g_busy + 1;
   std::atomic_signal_fence(std::memory_order_seq_cst);
@@ -247,6 +258,19 @@ void open_report_console(const char* device) {
     fatal_io(what, device, kReportUnit);
   }
   init_chan(g_report, ChanKind::Console, fd, true, kReportUnit, device);
+  // While the program runs, the terminal neither echoes a typed Ctrl-C as
+  // "^C" (the interrupt shows it once itself) nor throws away output still
+  // on its way when the interrupt comes (that output is part of what the
+  // interrupt must leave written).
+  release_terminal();
+  g_tty_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (g_tty_fd >= 0 && ::tcgetattr(g_tty_fd, &g_tty_modes) == 0) {
+    g_tty_saved = true;
+    termios t = g_tty_modes;
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
+    t.c_lflag |= NOFLSH;
+    ::tcsetattr(g_tty_fd, TCSANOW, &t);
+  }
 }
 
 void reopen_report_file(const char* path) {
@@ -270,6 +294,7 @@ void close_all_channels() {
   ChannelGuard guard;
   close_chan(g_report);
   close_chan(g_stdout);
+  release_terminal();
 }
 
 }  // namespace morva

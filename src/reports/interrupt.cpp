@@ -1,7 +1,6 @@
 // The keyboard interrupt and the fatal message on the terminal.
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,7 +13,7 @@ namespace morva {
 
 namespace {
 
-// Only write(2), open(2), tcgetattr and _exit below: they are safe in a
+// Only write(2), open(2), tcsetattr and _exit below: they are safe in a
 // signal handler.
 void raw_write(int fd, const char* s, size_t n) {
   (void)write_all(fd, s, n);
@@ -39,18 +38,12 @@ void on_interrupt(int) {
 }  // namespace
 
 void interrupt_exit() {
-  const bool console = g_report.kind == ChanKind::Console;
-  const int report_fd = g_report.fd;
   raw_close(g_report);
   raw_close(g_stdout);
-  int fd = console ? report_fd : ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const int fd = g_tty_fd >= 0 ? g_tty_fd : ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd >= 0) {
-    // A terminal that echoes control characters has already shown the ^C
-    // as the key was typed.
-    termios t;
-    const bool echoed = ::tcgetattr(fd, &t) == 0 && (t.c_lflag & ECHO) && (t.c_lflag & ECHOCTL);
-    if (!echoed) raw_write(fd, "^C", 2);
-    raw_write(fd, "\r\n", 2);
+    raw_write(fd, "^C\r\n", 4);
+    release_terminal();
   } else {
     raw_write(2, "^C\n", 3);
   }

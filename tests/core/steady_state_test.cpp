@@ -115,6 +115,20 @@ TEST(InitialSteadyState, TechnologyScaleMakesTheWageRateOne) {
   }
 }
 
+TEST(InitialSteadyState, TechnologyScaleOutsideItsDomainIsAFatalStop) {
+  set_up_economy(Economy{});
+  struct Case {
+    float k, sigma;
+  } cases[] = {{-10.0f, 1.0f}, {0.0f, 0.5f}, {100.0f, 0.0f}};
+  for (const Case& c : cases) {
+    KSTOCK(0) = c.k;
+    LABOR(0) = 20.0f;
+    SIGMA = c.sigma;
+    EXPECT_EXIT(ssb_renormalise_technology(), testing::ExitedWithCode(4), "GETSSB")
+        << c.k << " " << c.sigma;
+  }
+}
+
 TEST(InitialSteadyState, TechnologyIsKeptUnlessNormalisationIsAskedFor) {
   struct Case {
     float ain, rs;

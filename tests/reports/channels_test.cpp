@@ -77,6 +77,19 @@ TEST(ReportChannel, LinesAreDroppedWhileItIsNotOpen) {
   close_all_channels();
 }
 
+TEST(ReportConsole, TerminalSettingsComeBackAtClose) {
+  Pty pty;
+  termios before, during, after;
+  ::tcgetattr(pty.slave, &before);
+  open_report_console(pty.slave_path.c_str());
+  ::tcgetattr(pty.slave, &during);
+  close_all_channels();
+  ::tcgetattr(pty.slave, &after);
+  EXPECT_EQ(during.c_lflag & ECHOCTL, 0u);
+  EXPECT_NE(during.c_lflag & NOFLSH, 0u);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
 TEST(ReportChannel, CloseAllIsSafeTwice) {
   Pty pty;
   open_report_console(pty.slave_path.c_str());

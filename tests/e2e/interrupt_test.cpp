@@ -1,0 +1,66 @@
+// The keyboard interrupt: files closed with their pending output, "^C" shown
+// once, exit status 1.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "support/pty_harness.h"
+
+namespace morva::e2e {
+namespace {
+
+size_t count(const std::string& s, const std::string& what) {
+  size_t n = 0;
+  for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+  return n;
+}
+
+RunSpec probe(const char* mode) {
+  RunSpec spec;
+  spec.program = MORVA_PROBE;
+  spec.args = {mode};
+  return spec;
+}
+
+TEST(Interrupt, WhileWaitingForAnAnswer) {
+  // Ctrl-C typed on the terminal, or SIGINT sent from elsewhere: the
+  // program shows one ^C either way.
+  const Answer ways[] = {{"0.25\r\nAnswer:", "\x03"}, {"0.25\r\nAnswer:", "", SIGINT}};
+  for (const Answer& way : ways) {
+    RunSpec spec = probe("read");
+    spec.answers = {{"Answer:", "0.25\n"}, way};
+    const RunResult r = run_program(spec);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.answers_sent, 2u);
+    EXPECT_EQ(count(r.terminal, "^C"), 1u) << escaped(r.terminal);
+    const std::string prompt = "\r\nAnswer:" + std::string(23, ' ');
+    EXPECT_EQ(r.terminal, prompt + "0.25\n\r\nGot           0.25" + prompt + "^C\r\n")
+        << escaped(r.terminal);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(Interrupt, WritesThePendingReportFileOutput) {
+  RunSpec spec = probe("file");
+  spec.files["morva.out"] = "old content\n";
+  spec.answers = {{"", "\x03"}};
+  const RunResult r = run_program(spec);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "\r\nwaiting\r\n");
+  EXPECT_EQ(r.files.at("morva.out"),
+            std::string(15, ' ') + "INITIAL STEADY STATE\r\n" + "           3   0.500000    \r\n");
+  EXPECT_EQ(r.terminal, "^C\r\n");
+}
+
+TEST(Interrupt, EndOfTerminalInputIsAFatalStop) {
+  RunSpec spec = probe("read");
+  spec.answers = {{"Answer:", "\x04"}};
+  const RunResult r = run_program(spec);
+  EXPECT_EQ(r.exit_code, 4);
+  EXPECT_NE(r.terminal.find("unit 5"), std::string::npos) << escaped(r.terminal);
+}
+
+}  // namespace
+}  // namespace morva::e2e

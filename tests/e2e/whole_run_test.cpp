@@ -1,0 +1,79 @@
+// Whole runs of the bundled examples, answered as a user would on the
+// terminal, compared byte for byte with reviewed golden files: the reports in
+// morva.out (file form) or on the terminal (terminal form), and the welfare
+// line on the standard output.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/pty_harness.h"
+
+namespace morva::e2e {
+namespace {
+
+std::string read_example(const std::string& name) {
+  std::ifstream in(std::string(MORVA_EXAMPLES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << name;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+RunResult run_example(const std::string& input, bool to_file) {
+  RunSpec spec;
+  spec.files["morva.inp"] = read_example(input);
+  if (to_file) spec.files["morva.out"] = "stale content that the run replaces\r\n";
+  spec.answers = {{"Enter data from file?(Y or N)", "Y\n"},
+                  {"Output to morva.out? (Y or N)", to_file ? "Y\n" : "N\n"}};
+  return run_program(spec);
+}
+
+struct Example {
+  const char* input;   // under examples/
+  const char* golden;  // prefix of the golden files
+  const char* welfare;
+};
+
+// The main example replaces an income tax by a consumption tax; the unchanged
+// regime must leave every generation as well off as before; the maxi-min run
+// holds the old generations at the initial utility and gives the new ones one
+// common gain.
+const Example kExamples[] = {
+    {"morva.inp", "example", "1.02902"},
+    {"unchanged/morva.inp", "unchanged", "1.00000"},
+    {"maximin/morva.inp", "maximin", "1.00573"},
+};
+
+TEST(WholeRun, ExamplesReportToMorvaOut) {
+  for (const Example& e : kExamples) {
+    SCOPED_TRACE(e.input);
+    const RunResult r = run_example(e.input, true);
+    ASSERT_EQ(r.exit_code, 0) << escaped(r.terminal) << r.err;
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string("\r\n          WELFARE GAIN IS      ") + e.welfare + "\r\n");
+    ASSERT_EQ(r.files.count("morva.out"), 1u);
+    const std::string& report = r.files.at("morva.out");
+    EXPECT_EQ(report.find("stale"), std::string::npos);
+    EXPECT_EQ(report.find("NaN"), std::string::npos);
+    EXPECT_EQ(report.find("nan"), std::string::npos);
+    expect_golden(std::string(e.golden) + ".out", report);
+    expect_golden(std::string(e.golden) + ".terminal", r.terminal);
+  }
+}
+
+// The same run with the reports on the terminal: the line-control characters
+// steer the lines and are not shown.
+TEST(WholeRun, ExampleReportsOnTheTerminal) {
+  const RunResult r = run_example("morva.inp", false);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "\r\n          WELFARE GAIN IS      1.02902\r\n");
+  EXPECT_EQ(r.files.count("morva.out"), 0u);
+  expect_golden("example_on_terminal.terminal", r.terminal);
+}
+
+}  // namespace
+}  // namespace morva::e2e

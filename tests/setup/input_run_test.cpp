@@ -1,0 +1,117 @@
+// INPUT with the data from the file, answered on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/model_state.h"
+#include "reports/channels.h"
+#include "reports/text_record.h"
+#include "setup/input.h"
+#include "setup/input_file.h"
+#include "setup/terminal.h"
+
+namespace morva {
+namespace {
+
+// A complete input file whose taste record switches the maxi-min transfers
+// on (its last item 0.5) and gives an adjustment-cost constant of 2.
+const char* kFile =
+    "0 150 0.35 0.35\n0 150 0 0\n0.01 0.015 0 1 0.3\n0.25 0.8 1.5 1 0 0 2 0.5\n"
+    "0 150 0 0\n0 150 0 0\n"
+    "1 150 1 1\n1 150 -1 -1\n0 150 0 0\n"
+    "0 150 0 0\n0 150 0 0\n0 150 0 0\n"
+    "0 0 -1 -1\n1 150 0 0\n0 0 0.15 0.15\n1 150 0 0\n0 150 0 0\n"
+    "0 150 0 0\n0 150 0 0\n0 150 0 0\n";
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Runs in a fresh folder holding morva.inp (and morva.out when asked).
+class InputRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/morva_input_run_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    ASSERT_EQ(getcwd(old_, sizeof old_), old_);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    std::ofstream(dir_ + "/morva.inp", std::ios::binary) << kFile;
+    clear_state();
+  }
+  void TearDown() override {
+    close_input_file();
+    close_all_channels();
+    ASSERT_EQ(chdir(old_), 0);
+    std::remove((dir_ + "/morva.inp").c_str());
+    std::remove((dir_ + "/morva.out").c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+  char old_[4096];
+};
+
+TEST_F(InputRun, DataFromFileToTheTerminal) {
+  Terminal term;
+  open_input_file();
+  term.type("Y\nN\n");
+  INPUT();
+  EXPECT_EQ(term.shown(), "\r\n Enter data from file?(Y or N)\r\n Output to morva.out? (Y or N)");
+  EXPECT_TRUE(report_is_console());
+  EXPECT_EQ(JUMP, 30);
+  EXPECT_EQ(NMM, 1);  // the file's maxi-min value is above 0
+  EXPECT_EQ(BEE, 2.0f);
+  EXPECT_EQ(GAMMA, 0.25f);
+  EXPECT_EQ(TAXPAR(3, 0), 0.15f);
+  EXPECT_EQ(TAXPAR(1, 150), -1.0f);
+}
+
+TEST_F(InputRun, ReportsToMorvaOutWithCrLfLineEnds) {
+  std::ofstream(dir_ + "/morva.out", std::ios::binary) << "old content of the file\n";
+  Terminal term;
+  open_input_file();
+  term.type("Y\nY\n");
+  INPUT();
+  EXPECT_FALSE(report_is_console());
+  write_record(Channel::Report, R"((15X, "INITIAL STEADY STATE"))");
+  close_all_channels();
+  EXPECT_EQ(slurp(dir_ + "/morva.out"), std::string(15, ' ') + "INITIAL STEADY STATE\r\n");
+  // The terminal saw the two questions and no line after the last answer.
+  EXPECT_EQ(term.shown(), "\r\n Enter data from file?(Y or N)\r\n Output to morva.out? (Y or N)");
+}
+
+TEST_F(InputRun, MissingMorvaOutIsAFatalStop) {
+  EXPECT_EXIT(
+      {
+        Terminal term;
+        open_input_file();
+        term.type("Y\nY\n");
+        INPUT();
+      },
+      testing::ExitedWithCode(4), "");
+}
+
+TEST_F(InputRun, AValueTheModelCannotUseIsAFatalStop) {
+  // The complete file with gamma 1.
+  std::string text = kFile;
+  text.replace(text.find("0.25 0.8"), 4, "1");
+  std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
+  EXPECT_EXIT(
+      {
+        Terminal term;
+        open_input_file();
+        term.type("Y\n");
+        INPUT();
+      },
+      testing::ExitedWithCode(4), "");
+}
+
+}  // namespace
+}  // namespace morva

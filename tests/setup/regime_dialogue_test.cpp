@@ -1,0 +1,284 @@
+// The fiscal regime the dialogue leaves for years 0..150, driven through a
+// pseudo-terminal with typed answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/model_state.h"
+#include "setup/dialogue.h"
+#include "setup/regime_years.h"
+#include "setup/scripted_console.h"
+
+namespace morva {
+namespace {
+
+using test::count_of;
+using test::ScriptedConsole;
+
+// Year 0: debt empty (0), expensing 0.25, only a wage tax 0.2 + 0*y.
+const std::string kYear0 = "\n0.25\nN\nY\n0.2\n0\nN\nN\n";
+// A transition regime with exogenous deficit d and expensing e: a wage tax
+// w + 0*y with its share left empty, and an income tax with an endogenous
+// proportional term raising the whole share.
+std::string exo(const std::string& d, const std::string& e, const std::string& w) {
+  return "Y\n" + d + "\n" + e + "\nN\nY\n" + w + "\n0\n\nY\n\n0\n1\nN\n";
+}
+const std::string kEnd = "\n";  // empty change year: 150
+
+const char* kRetry = "Under- or over- specified tax regime; try again.";
+const char* kNoEndog = "With exogenous deficit, at least one tax rate must be ";
+const char* kWarning = "WARNING!!!Series will not converge unless debt";
+const char* kFirstYear = "Now enter values for first year of transition.";
+const char* kBudget = "Since the steady state must have a balanced budget,";
+
+class RegimeDialogue : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_state(); }
+
+  std::string run(const std::string& answers, int32_t intro = 2) {
+    ScriptedConsole console(answers);
+    regime_dialogue(intro);
+    return console.finish();
+  }
+
+  // The fourteen values of year t against an expected regime.
+  static void expect_year(int32_t t, float d, float e, const float (&terms)[8],
+                          const float (&shares)[4]) {
+    SCOPED_TRACE("year " + std::to_string(t));
+    EXPECT_EQ(DEFRAT(t), d);
+    EXPECT_EQ(EXPRAT(t), e);
+    for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(TAXPAR(k, t), terms[k - 1]) << "term " << k;
+    for (int32_t j = 1; j <= 4; ++j) EXPECT_EQ(REVSHR(j, t), shares[j - 1]) << "tax " << j;
+  }
+};
+
+TEST_F(RegimeDialogue, InitialStateAndOneRegimeThroughYear150) {
+  // Year 0 with a typed debt ratio and an empty expensing rate, which stores -1.
+  const std::string out = run("0.3\n\nN\nY\n0.2\n0\nN\nN\n" + exo("0", "0.5", "0.1") + kEnd);
+  expect_year(0, 0.3f, -1.0f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0});
+  for (int32_t t = 1; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.5f, {0, 0.1f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+  EXPECT_EQ(count_of(out, kFirstYear), 1);
+  // The regime of year 1 has no gradual-change question.
+  EXPECT_EQ(count_of(out, "gradual"), 0);
+  EXPECT_EQ(count_of(out, "Is debt exogenous?"), 1);
+}
+
+TEST_F(RegimeDialogue, Year0EmptyDebtIsZeroAndEmptyTermRetries) {
+  // The first attempt leaves the wage tax's proportional term empty: the retry
+  // comes at once (the later taxes are not asked) and, with the introduction
+  // chosen, the budget explanation is written again.
+  const std::string out = run("\n0\nN\nY\n\n0\n" + kYear0 + exo("0", "0", "0.1") + kEnd, 1);
+  EXPECT_EQ(count_of(out, kRetry), 1);
+  EXPECT_EQ(count_of(out, kBudget), 2);
+  // Asked in the second year-0 attempt and in year 1, not in the first.
+  EXPECT_EQ(count_of(out, "Want an income tax?"), 2);
+  expect_year(0, 0.0f, 0.25f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0});
+
+  clear_state();
+  const std::string quiet = run(kYear0 + exo("0", "0", "0.1") + kEnd, 2);
+  EXPECT_EQ(count_of(quiet, kBudget), 0);
+  EXPECT_EQ(count_of(quiet, "Is debt exogenous?"), 1);  // never in year 0
+}
+
+// With an exogenous deficit a tax passes when exactly one, or all three, of
+// its proportional term, progressive term and revenue share are empty.
+TEST_F(RegimeDialogue, ProductTestOfOneTax) {
+  struct Case {
+    const char* prop;
+    const char* prog;
+    const char* share;
+    int retries;
+    int no_endogenous;
+  };
+  const Case cases[] = {
+      {"", "0", "1", 0, 0}, {"0.1", "", "1", 0, 0},  {"0.1", "0", "", 0, 1},
+      {"", "", "", 0, 0},   {"0.1", "0", "1", 1, 0}, {"", "", "1", 1, 0},
+      {"", "0", "", 1, 0},  {"0.1", "", "", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("answers '") + c.prop + "' '" + c.prog + "' '" + c.share + "'");
+    clear_state();
+    // Only a consumption tax; a refused tax ends the attempt, so the later
+    // taxes are answered only when it passes. A refused regime is followed
+    // by one that passes.
+    const bool passes = c.retries == 0 && c.no_endogenous == 0;
+    std::string first =
+        std::string("Y\n0\n0\nY\n") + c.prop + "\n" + c.prog + "\n" + c.share + "\n";
+    if (c.retries == 0) first += "N\nN\nN\n";
+    const std::string out = run(kYear0 + first + (passes ? "" : exo("0", "0", "0.1")) + kEnd);
+    EXPECT_EQ(count_of(out, kRetry), c.retries);
+    EXPECT_EQ(count_of(out, kNoEndog), c.no_endogenous);
+    // Asked in year 0, in every attempt whose consumption tax passes and in
+    // the regime that follows a refused one.
+    EXPECT_EQ(count_of(out, "Want a wage tax?"), 2 + c.no_endogenous);
+    if (passes) {
+      EXPECT_EQ(TAXPAR(1, 150), c.prop[0] ? 0.1f : -1.0f);
+      EXPECT_EQ(REVSHR(1, 150), c.share[0] ? 1.0f : -1.0f);
+    }
+  }
+}
+
+TEST_F(RegimeDialogue, EndogenousDeficitAsksNoShareAndTestsNothing) {
+  // N to "Is debt exogenous?": every term given, no share asked, no test;
+  // then the empty change year gives the warning (the deficit is not 0) and
+  // the transition starts again from year 1.
+  const std::string endog = "N\n0.1\nN\nY\n0.2\n0\nN\nY\n0.3\n0.01\n";
+  const std::string out = run(kYear0 + endog + kEnd + exo("0", "0", "0.1") + kEnd);
+  EXPECT_EQ(count_of(out, kRetry), 0);
+  EXPECT_EQ(count_of(out, kNoEndog), 0);
+  EXPECT_EQ(count_of(out, "Proportion of revenue:"), 2);  // only the second regime
+  EXPECT_EQ(count_of(out, kWarning), 1);
+  EXPECT_EQ(count_of(out, kFirstYear), 2);
+  for (int32_t t = 1; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.0f, {0, 0.1f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+}
+
+TEST_F(RegimeDialogue, EndogenousDeficitIsStoredAsMarker) {
+  // An endogenous deficit in year 1 followed by a regime with deficit 0 from
+  // year 30: years 1..29 keep the marker and the unasked shares of 0.
+  const std::string endog = "N\n0.1\nN\nY\n0.2\n0\nN\nN\n";
+  run(kYear0 + endog + "30\n" + exo("0", "0", "0.1") + "N\n" + kEnd);
+  for (int32_t t = 1; t <= 29; ++t) {
+    expect_year(t, -1.0f, 0.1f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0});
+  }
+  for (int32_t t = 30; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.0f, {0, 0.1f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+}
+
+TEST_F(RegimeDialogue, ExogenousDeficitNeedsAnEndogenousTerm) {
+  // Both terms given and the share empty passes the product test but leaves
+  // nothing to the budget: the message, then the regime again from its debt
+  // question (the second time with N to it).
+  const std::string given = "Y\n0\n0\nN\nY\n0.2\n0\n\nN\nN\n";
+  const std::string endog = "N\n0\nN\nY\n0.2\n0\nN\nN\n";
+  const std::string out =
+      run(kYear0 + given + endog + "10\n" + exo("0", "0", "0.1") + "N\n" + kEnd);
+  EXPECT_EQ(count_of(out, kNoEndog), 1);
+  EXPECT_EQ(count_of(out, "endogenously determined. Try again."), 1);
+  EXPECT_EQ(count_of(out, "Is debt exogenous?"), 3);
+  EXPECT_EQ(DEFRAT(1), -1.0f);
+  EXPECT_EQ(REVSHR(2, 1), 0.0f);
+}
+
+TEST_F(RegimeDialogue, GradualChangeGivesStraightLine) {
+  // Year 1: deficit 0.1, expensing 0, wage tax 0.1; year 11: deficit 0,
+  // expensing 0.5, wage tax 0.2; gradual change between them.
+  const std::string out =
+      run(kYear0 + exo("0.1", "0", "0.1") + "11\n" + exo("0", "0.5", "0.2") + "Y\n" + kEnd);
+  EXPECT_EQ(count_of(out, "Now enter data for regime beginning in year   11"), 1);
+  EXPECT_EQ(count_of(out, "For years between    1 and   11 ,"), 1);
+  EXPECT_EQ(TAXPAR(2, 1), 0.1f);
+  EXPECT_EQ(TAXPAR(2, 11), 0.2f);
+  for (int32_t t = 1; t <= 11; ++t) {
+    SCOPED_TRACE("year " + std::to_string(t));
+    const float k = static_cast<float>(t - 1);
+    EXPECT_NEAR(TAXPAR(2, t), 0.1f + 0.01f * k, 1e-6f);
+    EXPECT_NEAR(DEFRAT(t), 0.1f - 0.01f * k, 1e-6f);
+    EXPECT_NEAR(EXPRAT(t), 0.05f * k, 1e-6f);
+    // Equal ends stay as they are: the marker and the share.
+    EXPECT_EQ(TAXPAR(3, t), -1.0f);
+    EXPECT_EQ(REVSHR(3, t), 1.0f);
+    EXPECT_EQ(REVSHR(2, t), -1.0f);
+  }
+  for (int32_t t = 12; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.5f, {0, 0.2f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+  expect_year(0, 0.0f, 0.25f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0});
+}
+
+TEST_F(RegimeDialogue, BlendTowardsTheMarker) {
+  // Only one end holds -1: the years between get plain numbers on the line
+  // towards it, and the marker stays in that end year alone.
+  TAXPAR(3, 5) = 0.0f;
+  TAXPAR(3, 9) = -1.0f;
+  carry_regime(5, 8);
+  blend_regimes(5, 9);
+  EXPECT_EQ(TAXPAR(3, 5), 0.0f);
+  EXPECT_EQ(TAXPAR(3, 6), -0.25f);
+  EXPECT_EQ(TAXPAR(3, 7), -0.5f);
+  EXPECT_EQ(TAXPAR(3, 8), -0.75f);
+  EXPECT_EQ(TAXPAR(3, 9), -1.0f);
+  // A reversed or empty span changes nothing.
+  blend_regimes(9, 5);
+  blend_regimes(7, 7);
+  EXPECT_EQ(TAXPAR(3, 6), -0.25f);
+  EXPECT_EQ(TAXPAR(3, 7), -0.5f);
+}
+
+TEST_F(RegimeDialogue, ChangeYears) {
+  struct Case {
+    const char* answer;
+    int32_t second;  // start of the second regime, 0 when the answer ends
+  };
+  // 20.9 is year 20; anything from 150 up, however large, ends the chain.
+  const Case cases[] = {{"20.9", 20}, {"150", 0}, {"151", 0}, {"99999999999999", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    clear_state();
+    std::string answers = kYear0 + exo("0", "0", "0.1") + c.answer + "\n";
+    if (c.second > 0) answers += exo("0", "0.5", "0.2") + "N\n" + kEnd;
+    const std::string out = run(answers);
+    const int32_t last = c.second > 0 ? c.second - 1 : 150;
+    for (int32_t t = 1; t <= last; ++t) {
+      expect_year(t, 0.0f, 0.0f, {0, 0.1f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+    }
+    for (int32_t t = last + 1; t <= 150; ++t) {
+      expect_year(t, 0.0f, 0.5f, {0, 0.2f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+    }
+    EXPECT_EQ(count_of(out, "Now enter data for regime beginning in year   20"),
+              c.second == 20 ? 1 : 0);
+  }
+}
+
+TEST_F(RegimeDialogue, LargeChangeYearAfterDeficitWarns) {
+  // A change year from 150 up after a regime with a deficit gives the warning,
+  // then year 1 again; a change year of 0 gives year 1 again without it.
+  const std::string out = run(kYear0 + exo("0.1", "0", "0.1") + "99999999999999\n" +
+                              exo("0", "0", "0.1") + "0\n" + exo("0", "0", "0.3") + kEnd);
+  EXPECT_EQ(count_of(out, kWarning), 1);
+  EXPECT_EQ(count_of(out, "is constrained to be 0 for several years through year 150."), 1);
+  EXPECT_EQ(count_of(out, kFirstYear), 3);
+  for (int32_t t = 1; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.0f, {0, 0.3f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+}
+
+TEST_F(RegimeDialogue, ChangeYearBelowStartCarriesNothing) {
+  // Regimes from 1 and 10, then a change year of 5: nothing is carried, the
+  // regime of year 5 is entered and its gradual change (between 10 and 5)
+  // changes nothing.
+  const std::string out = run(kYear0 + exo("0", "0", "0.1") + "10\n" + exo("0", "0", "0.2") +
+                              "N\n5\n" + exo("0", "0", "0.3") + "Y\n" + kEnd);
+  EXPECT_EQ(count_of(out, "For years between   10 and    5 ,"), 1);
+  for (int32_t t = 1; t <= 4; ++t) EXPECT_EQ(TAXPAR(2, t), 0.1f) << t;
+  for (int32_t t = 5; t <= 150; ++t) EXPECT_EQ(TAXPAR(2, t), 0.3f) << t;
+}
+
+TEST_F(RegimeDialogue, SameChangeYearTwiceGradualChangesNothing) {
+  // The regime of year 10 entered twice, then Y to the gradual change between
+  // 10 and 10: no division by zero, the second entry holds.
+  const std::string out = run(kYear0 + exo("0", "0", "0.1") + "10\n" + exo("0", "0", "0.2") +
+                              "N\n10\n" + exo("0", "0", "0.3") + "Y\n" + kEnd);
+  EXPECT_EQ(count_of(out, "For years between   10 and   10 ,"), 1);
+  for (int32_t t = 1; t <= 9; ++t) EXPECT_EQ(TAXPAR(2, t), 0.1f) << t;
+  for (int32_t t = 10; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.0f, {0, 0.3f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+}
+
+TEST_F(RegimeDialogue, ChangeYearOneReentersYearOne) {
+  // A change year of 1 enters the regime of year 1 again, without the
+  // gradual-change question.
+  const std::string out = run(kYear0 + exo("0", "0", "0.1") + "1\n" + exo("0", "0", "0.2") + kEnd);
+  EXPECT_EQ(count_of(out, "Now enter data for regime beginning in year    1"), 1);
+  EXPECT_EQ(count_of(out, "gradual"), 0);
+  for (int32_t t = 1; t <= 150; ++t) EXPECT_EQ(TAXPAR(2, t), 0.2f) << t;
+}
+
+}  // namespace
+}  // namespace morva

@@ -1,0 +1,75 @@
+// End-to-end runs of the real program on a pseudo-terminal.
+//
+// run_program() starts the program in a fresh temporary folder holding the
+// given files, with a pseudo-terminal as its controlling terminal (stdin is
+// that terminal; stdout and stderr are separate pipes, NOT the terminal). It
+// sends the scripted answers one by one: each after its expected text has
+// appeared on the terminal since the previous answer, or, with no expected
+// text, once the output has stalled. It collects the terminal's bytes, stdout,
+// stderr, the exit status and every file left in the folder, then removes the
+// folder.
+//
+// The terminal has canonical input with echo (typed answers show up in the
+// transcript; Ctrl-C "\x03" raises SIGINT, and its raw echo byte is left out
+// of the transcript) and no output processing, so apart from the echo the
+// transcript holds exactly the bytes the program wrote.
+//
+//   RunSpec spec;
+//   spec.files["morva.inp"] = read_fixture("base.inp");
+//   spec.answers = {{"(Y or N)", "N\n"}, {"", "\x03"}};
+//   RunResult r = run_program(spec);
+//   EXPECT_EQ(r.exit_code, 0);
+//   expect_golden("base.terminal", r.terminal);
+//
+// Goldens live in tests/e2e/fixtures; MORVA_UPDATE_GOLDEN=1 (re)writes them
+// instead of comparing. Review every rewritten golden before committing it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace morva::e2e {
+
+struct Answer {
+  std::string expect;  // wait for this text on the terminal; empty: wait for a stall
+  std::string send;    // bytes typed on the terminal (e.g. "0.25\n", "\x03")
+  int signal = 0;      // instead of typing: send this signal to the program
+};
+
+struct RunSpec {
+  std::string program;                       // default: the morva binary
+  std::vector<std::string> args;             // arguments after the program name
+  std::map<std::string, std::string> files;  // file name -> content, in the folder
+  std::vector<Answer> answers;
+  bool terminal = true;       // false: no controlling terminal, stdin /dev/null
+  int stall_ms = 300;         // quiet time that counts as "output stalled"
+  int answer_timeout_s = 60;  // longest wait for one expected text
+  int timeout_s = 600;        // longest whole run; then the program is killed
+};
+
+struct RunResult {
+  std::string terminal;  // bytes received by the terminal
+  std::string out;       // standard output
+  std::string err;       // standard error
+  int exit_code = -1;    // exit status, -1 when ended by a signal
+  int signal = 0;        // the ending signal, if any
+  bool timed_out = false;
+  size_t answers_sent = 0;
+  std::map<std::string, std::string> files;  // regular files left in the folder
+};
+
+RunResult run_program(const RunSpec& spec);
+
+// Content of tests/e2e/fixtures/<name>; fails the test when it is missing.
+std::string read_fixture(const std::string& name);
+
+// Compares actual with the golden file tests/e2e/fixtures/<name>, or writes
+// it when MORVA_UPDATE_GOLDEN=1. A mismatch reports the first differing
+// byte with escaped context on both sides.
+void expect_golden(const std::string& name, const std::string& actual);
+
+// Control characters shown as \r, \n, \f, \xNN, for readable failures.
+std::string escaped(const std::string& s);
+
+}  // namespace morva::e2e
