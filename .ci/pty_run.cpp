@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
     const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || dup2(fd, 1) < 0) _exit(126);
     close(fd);
+    if (chdir(dir.c_str()) != 0) _exit(126);
     char* const args[] = {argv[2], nullptr};  // the program takes no arguments
     execv(argv[2], args);
     _exit(127);
