@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,9 +38,18 @@ const std::string kSettings = "0 150 0.35 0.35\r\n0 150 0 0\r\n";
 
 // A number that is not one, as a word of its own.
 bool shows_non_finite(const std::string& s) {
-  static const std::regex word(R"((^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$))",
-                               std::regex::icase);
-  return std::regex_search(s, word);
+  // Split into words of letters and compare each, case-blind.
+  std::string word;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    const char c = i < s.size() ? s[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    if (word == "nan" || word == "inf" || word == "infinity") return true;
+    word.clear();
+  }
+  return false;
 }
 
 enum class Reply { None, FileOnly, FileAndOutput, FileNoOutput };
