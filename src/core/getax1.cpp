@@ -212,14 +212,23 @@ void GETAX1(int32_t final_switch, int32_t t) {
     float s = REVSHR(j, t);
     if (alpha == -1.0f && beta == -1.0f) {
       // Both terms left open: a proportional tax. An unspecified share takes
-      // what the given shares of the year's other endogenous taxes leave.
+      // what the given shares of the year's other endogenous taxes leave,
+      // split evenly among the taxes of this kind, so that together they
+      // raise the remaining revenue once.
       beta = 0.0f;
       if (s == -1.0f) {
         s = 1.0f;
+        int32_t unshared = 0;
         for (int32_t k = 1; k <= 4; ++k) {
-          if (k != j && endogenous[k - 1] && REVSHR(k, t) != -1.0f) s = s - REVSHR(k, t);
+          if (!endogenous[k - 1]) continue;
+          if (REVSHR(k, t) != -1.0f) {
+            s = s - REVSHR(k, t);
+          } else if (TAXPAR(k, t) == -1.0f && TAXPAR(k + 4, t) == -1.0f) {
+            ++unshared;
+          }
         }
         if (s < 0.0f) s = 0.0f;
+        s = s / static_cast<float>(unshared);
       }
     }
     if (beta == -1.0f) beta = 2.0f * (revrem * s - alpha * taxbas[j - 1]) / taxsq[j - 1];

@@ -152,6 +152,22 @@ TEST_F(Budget, BothTermsOpenWithoutAShareTakesWhatIsLeft) {
   }
 }
 
+// Two such taxes split what is left instead of each raising all of it: the
+// consumption and the wage tax on bases of 10 raise 1.5 each of the 3.
+TEST_F(Budget, TwoTaxesWithBothTermsOpenSplitTheRemainder) {
+  budget_year(5, 3.0f);
+  base_6_1_1_1_1(1, 5);
+  LABOR(5) = 10.0f;
+  for (int32_t j : {1, 2}) {
+    TAXPAR(j, 5) = -1.0f;
+    TAXPAR(j + 4, 5) = -1.0f;
+    REVSHR(j, 5) = -1.0f;
+  }
+  GETAX1(0, 5);
+  EXPECT_NEAR(FCA(1, 5), 1.15f, 1e-6f);
+  EXPECT_NEAR(FWA(1, 5), 0.85f, 1e-6f);
+}
+
 // Year 0 marks no tax: a -1 is a rate of -1. The requirement is the purchases
 // found on entry, the revenue becomes what the taxes raise, no debt changes.
 TEST_F(Budget, YearZeroTakesEveryTermAsGiven) {
