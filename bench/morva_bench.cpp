@@ -228,6 +228,8 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // benchmark kept for the ratio.
 class Reporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal.
+  Reporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
   std::map<std::string, double> best;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
