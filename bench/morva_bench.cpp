@@ -1,0 +1,268 @@
+// Timings of the solver on examples/morva.inp: one transition sweep, one
+// pass of the initial steady state, the whole run; and beside them the floor
+// of a sweep, the single-precision powers and exponentials that one sweep
+// must evaluate, timed as bare calls on arguments of the same range. The
+// ratio sweep / floor is printed at the end.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVA_BENCH=ON
+//   cmake --build build-bench --target morva_bench && build-bench/bench/morva_bench
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/disco.h"
+#include "core/getax1.h"
+#include "core/getprd.h"
+#include "core/maxmin.h"
+#include "core/model_state.h"
+#include "core/payroll_tax.h"
+#include "core/repeat.h"
+#include "core/solver_memory.h"
+#include "core/steady_state_steps.h"
+#include "core/transition_steps.h"
+#include "household/household_key.h"
+#include "household/wage_profile.h"
+#include "reports/text_record.h"
+#include "support/file_run.h"
+
+namespace {
+
+using namespace morva;
+
+std::string g_dir;
+
+std::string input_path() {
+  return std::string(MORVA_SOURCE_DIR) + "/examples/morva.inp";
+}
+
+// An empty report file in the benchmark's temporary folder.
+std::string report_path() {
+  if (g_dir.empty()) {
+    char dir[] = "/tmp/morva-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr) std::abort();
+    g_dir = dir;
+  }
+  const std::string path = g_dir + "/morva.out";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  std::fclose(f);
+  return path;
+}
+
+void set_up() {
+  test::finish_run();
+  test::set_up_from_file(input_path().c_str(), report_path().c_str());
+}
+
+// One sweep of the transition as GETTRN runs it after its first: prices,
+// q and rate paths, the capital lines, every household, aggregate
+// consumption, payroll tax and market clearing with the count line.
+void transition_sweep() {
+  IRESET = 0;
+  SW.NPASS = 1;
+  trn_factor_prices();
+  trn_q_path();
+  trn_rate_path();
+  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
+               {KSTOCK(1), KSTOCK(10), KSTOCK(50), KSTOCK(100), KSTOCK(150), DEBT(150)});
+  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
+               {VDEBT(1), VDEBT(10), VDEBT(25), VDEBT(50), VDEBT(100), VDEBT(149)});
+  trn_households();
+  if (NMM >= 1) MAXMIN();
+  for (int32_t j = 1; j <= 150; ++j) CAGG(j) = DISCO(1, 55, 1, POPN, j, &CONS(1, j));
+  SW.ITERT = SW.ITERT + 1;
+  SW.NBAD = trn_clear_markets();
+  write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
+}
+
+// One pass of the initial steady state as GETSSB runs it, with the progress
+// line and the new factor prices that follow an unconverged pass.
+void steady_state_pass() {
+  if (AIN == 1.0f && RS == 0.0f) ssb_renormalise_technology();
+  GETWAG(0);
+  EXPVAL(0) = (2.0f - FKA(1, 0) - FYA(1, 0)) * EXPRAT(0);
+  TOBQ(0) = 1.0f - EXPVAL(0) + (FKA(1, 0) + FYA(1, 0) - 1.0f) * BEE * POPN;
+  RATE(0) = (0.5f * BEE * (POPN * POPN) + MPK(0)) / TOBQ(0);
+  GETAX1(0, 0);
+  SW.NPASS = 1;
+  ssb_solve_households(SW.NPASS);
+  CAGG(0) = DISCO(1, 55, 1, POPN, 0, &CONS(1, 0));
+  SSTAX(0) = GETSS0(0, WRATE(0) * LAB45(0));
+  SW.ITERS = SW.ITERS + 1.0f;
+  float flag = 0.0f;
+  REPEAT(0, 0, flag);
+  write_free(Channel::Report, {SW.ITERS, KSTOCK(0), LABOR(0)});
+  GETPRD(0);
+}
+
+// The real powers and exponentials of one sweep after the first (closed
+// economy, unit elasticity, no bequest motive, no maxi-min: the example),
+// counted in the routines that the sweep calls:
+//   GETPRD, years 1..150: 2 powers each (wage rate, return);
+//   GETWAG, years 1..150: 55 exponentials each (one per age);
+//   GETX1, every planned age of every household: 4 powers (the leisure
+//     ratio, the price index, the Euler ratio, leisure spending);
+//   GETCTR, every planned age: 1 power (leisure);
+//   SHAD2, every age from the update's first age to 55 with positive
+//     consumption: 1 power (the shadow-wage target).
+// The households are the cohorts born in years 1..150 (ages 1..55) and those
+// aged i = 2..55 in year 1 (ages i..55). SHAD2's share is read off the state
+// the sweep leaves.
+struct Floor {
+  int64_t powers = 0;
+  int64_t exponentials = 0;
+};
+
+Floor count_floor() {
+  Floor f;
+  f.powers += 2 * 150;
+  f.exponentials += 55 * 150;
+  int64_t planned = 0;
+  int64_t shadow = 0;
+  auto household = [&](int32_t a0, int32_t y0) {
+    planned += 56 - a0;
+    const int32_t s = generation_slot(a0, y0);
+    for (int32_t a = std::max(KSTART(s), a0); a <= 55; ++a) {
+      if (CONS(a, year_of_age(a0, y0, a)) > 0.0f) ++shadow;
+    }
+  };
+  for (int32_t j = 1; j <= 150; ++j) household(1, j);
+  for (int32_t i = 2; i <= 55; ++i) household(i, 1);
+  f.powers += 4 * planned + planned + shadow;
+  return f;
+}
+
+struct FloorArgs {
+  std::vector<float> pow_base, pow_exp, exp_arg;
+};
+
+// Arguments in the ranges the sweep meets: bases from the leisure ratios and
+// price indices of the solved path, the exponents of the household and
+// production formulas, the age-efficiency exponents.
+FloorArgs floor_args(const Floor& f) {
+  FloorArgs a;
+  const float exps[] = {-RHOM1, VEXP, GAMNEG, -RHOV, -1.0f / RHOV, 0.25f, -0.75f};
+  for (int64_t i = 0; i < f.powers; ++i) {
+    const int32_t age = static_cast<int32_t>(i % 55) + 1;
+    const int32_t t = static_cast<int32_t>((i / 55) % 150) + 1;
+    const float x = SUMWAG(t, age) * (FYM(age, t) + FWM(age, t) - 1.0f) / ALPHA / FCM(age, t);
+    const int32_t k = static_cast<int32_t>(i % 7);
+    a.pow_exp.push_back(exps[k]);
+    a.pow_base.push_back(k == 1 ? 1.0f + ALPHA * std::pow(x, -RHOM1) : x);
+  }
+  for (int64_t i = 0; i < f.exponentials; ++i) {
+    const float fa = static_cast<float>(i % 55 + 1);
+    a.exp_arg.push_back((EPC0 + EPC1 * fa) + (EPC2 * fa * fa));
+  }
+  return a;
+}
+
+// The state of a solved transition, on which further sweeps run.
+void solved_transition() {
+  set_up();
+  GETSSB();
+  GETSSF();
+  GETTRN();
+}
+
+Floor g_floor;
+
+void BM_TransitionSweep(benchmark::State& state) {
+  solved_transition();
+  transition_sweep();
+  for (auto _ : state) transition_sweep();
+  g_floor = count_floor();
+  state.counters["powers"] = static_cast<double>(g_floor.powers);
+  state.counters["exps"] = static_cast<double>(g_floor.exponentials);
+}
+BENCHMARK(BM_TransitionSweep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_SweepFloor(benchmark::State& state) {
+  solved_transition();
+  transition_sweep();
+  const Floor f = count_floor();
+  const FloorArgs a = floor_args(f);
+  const size_t np = a.pow_base.size();
+  const size_t ne = a.exp_arg.size();
+  for (auto _ : state) {
+    for (size_t i = 0; i < np; ++i) {
+      float r = std::pow(a.pow_base[i], a.pow_exp[i]);
+      benchmark::DoNotOptimize(r);
+    }
+    for (size_t i = 0; i < ne; ++i) {
+      float r = std::exp(a.exp_arg[i]);
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  state.counters["calls"] = static_cast<double>(np + ne);
+}
+BENCHMARK(BM_SweepFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_SteadyStatePass(benchmark::State& state) {
+  set_up();
+  GETSSB();
+  for (auto _ : state) steady_state_pass();
+}
+BENCHMARK(BM_SteadyStatePass)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_WholeRun(benchmark::State& state) {
+  const std::string input = input_path();
+  for (auto _ : state) {
+    test::finish_run();
+    test::set_up_from_file(input.c_str(), report_path().c_str());
+    test::solve_and_report();
+    test::finish_run();
+  }
+}
+BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Console output as usual, and the fastest time per iteration of each
+// benchmark kept for the ratio.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal.
+  Reporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
+  std::map<std::string, double> best;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
+      const std::string name = r.run_name.function_name;
+      if (best.count(name) == 0 || t < best[name]) best[name] = t;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  test::finish_run();
+  if (!g_dir.empty()) {
+    std::remove((g_dir + "/morva.out").c_str());
+    rmdir(g_dir.c_str());
+  }
+
+  const auto sweep = reporter.best.find("BM_TransitionSweep");
+  const auto floor = reporter.best.find("BM_SweepFloor");
+  if (sweep != reporter.best.end() && floor != reporter.best.end()) {
+    std::printf("\nsweep: %.0f us for %lld powers and %lld exponentials; floor: %.0f us\n",
+                sweep->second * 1e6, static_cast<long long>(g_floor.powers),
+                static_cast<long long>(g_floor.exponentials), floor->second * 1e6);
+    std::printf("sweep / floor = %.2f (target: at most 1.5)\n", sweep->second / floor->second);
+  }
+  return 0;
+}
