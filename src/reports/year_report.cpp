@@ -1,5 +1,6 @@
 #include "reports/year_report.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -42,6 +43,12 @@ float capital_gap(int32_t s) {
   const float base = WRATE(s) / MPK(s) / 3.0f;
   if (!(base > 0.0f)) fatal_stop(kWhere, "non-positive wage-return ratio in the capital gap");
   return std::pow(base, SIGMA) * LABOR(s) - KSTOCK(s);
+}
+
+// One age row: the age, its five profile values and its eight tax factors.
+std::array<Item, 14> age_row(int32_t a, int32_t t) {
+  return {{a, WAGE(a, t), LEIS(a, t), CONS(a, t), ASSET(a, t), SHADW(a, t), FCM(a, t), FCA(a, t),
+           FWM(a, t), FWA(a, t), FYM(a, t), FYA(a, t), FKM(a, t), FKA(a, t)}};
 }
 
 }  // namespace
@@ -111,19 +118,8 @@ void OUTPUT(int32_t year_code, int32_t number) {
   need_finite(w5, std::size(w5));
   need_finite(w6, std::size(w6));
   for (int32_t a : kAges) {
-    need_finite(WAGE(a, t));
-    need_finite(LEIS(a, t));
-    need_finite(CONS(a, t));
-    need_finite(ASSET(a, t));
-    need_finite(SHADW(a, t));
-    need_finite(FCM(a, t));
-    need_finite(FCA(a, t));
-    need_finite(FWM(a, t));
-    need_finite(FWA(a, t));
-    need_finite(FYM(a, t));
-    need_finite(FYA(a, t));
-    need_finite(FKM(a, t));
-    need_finite(FKA(a, t));
+    const auto row = age_row(a, t);
+    need_finite(row.data(), row.size());
   }
 
   write_record(
@@ -153,9 +149,8 @@ void OUTPUT(int32_t year_code, int32_t number) {
       Channel::Report,
       R"((1X, "AGE", 5X, "WAGE", 6X, "LEIS", 6X, "CONS", 4X, "ASSETS", 4X, "SHAD WAGE", /, "  MGNAL,AVG FOR C,W,Y,K ", /))");
   for (int32_t a : kAges) {
-    write_record(Channel::Report, R"((I4, 5F10.4, /, 5X, 8F10.4))",
-                 {a, WAGE(a, t), LEIS(a, t), CONS(a, t), ASSET(a, t), SHADW(a, t), FCM(a, t),
-                  FCA(a, t), FWM(a, t), FWA(a, t), FYM(a, t), FYA(a, t), FKM(a, t), FKA(a, t)});
+    const auto row = age_row(a, t);
+    write_record(Channel::Report, R"((I4, 5F10.4, /, 5X, 8F10.4))", row.data(), row.size());
   }
 }
 
