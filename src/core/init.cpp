@@ -18,6 +18,9 @@ void check_set_up_values() {
     fatal_stop("INIT", "gamma is 1: the welfare gain and the wealth equivalents are undefined");
   if (RHO == 0.0f) fatal_stop("INIT", "rho is 0: the taste parameter has no reciprocal");
   if (RHO == 1.0f) fatal_stop("INIT", "rho is 1: the leisure exponent divides by 1 - 1/rho = 0");
+  // A gross-up rate of 1 has no grossed-up world rate; a closed economy has
+  // no world rate to gross up.
+  if (RS == 0.0f) return;
   for (int32_t t = 0; t <= 150; ++t) {
     if (RSTAX(t) == 1.0f) {
       char what[96];
@@ -58,8 +61,13 @@ void set_up_constants() {
 
   for (int32_t t = 0; t <= 150; ++t) {
     WRATE(t) = 1.0f;
-    MPK(t) = RS / (1.0f - RSTAX(t));
-    RATE(t) = RS / (1.0f - RSTAX(t));
+    if (RS == 0.0f && RSTAX(t) == 1.0f) {
+      MPK(t) = 0.0f;
+      RATE(t) = 0.0f;
+    } else {
+      MPK(t) = RS / (1.0f - RSTAX(t));
+      RATE(t) = RS / (1.0f - RSTAX(t));
+    }
     finite_or_stop(MPK(t), "INIT", "the grossed-up world interest rate is not a finite number");
     BEQ(t) = 0.0f;
     DEBT(t) = 0.0f;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/fatal.h"
+#include "core/int_power.h"
 #include "core/maxmin_steps.h"
 #include "core/model_state.h"
 #include "household/utility.h"
@@ -20,13 +21,6 @@ namespace morva {
 namespace {
 
 constexpr const char* kWhere = "MAXMIN";
-
-// (1 + POPN)^(1 - a), the cohort weight of age a.
-float cohort_weight(int32_t a) {
-  float p = 1.0f;
-  for (int32_t k = 1; k < a; ++k) p = p * (1.0f + POPN);
-  return 1.0f / p;
-}
 
 // A real power of a utility ratio; the ratio must be positive.
 float ratio_power(float base, float e, const char* what) {
@@ -61,7 +55,7 @@ void MAXMIN() {
     const float f = ratio_power((UTIL0 - UTIL(a)) / UTIL(a + 55), expw,
                                 "utility ratio of an old household is not positive");
     TROLD(a) = TROLD(a) + (f - 1.0f) * PVGEN(a);
-    TR0 = TR0 + cohort_weight(a) * TROLD(a);
+    TR0 = TR0 + ipow(1.0f + POPN, 1 - a) * TROLD(a);
   }
 
   double sres = 0.0;

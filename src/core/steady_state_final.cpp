@@ -14,10 +14,7 @@
 #include "core/repeat.h"
 #include "core/solver_memory.h"
 #include "core/steady_state.h"
-#include "household/consumption_profile.h"
-#include "household/life_cycle_path.h"
-#include "household/lifetime_resources.h"
-#include "household/shadow_wage.h"
+#include "core/steady_state_steps.h"
 #include "household/wage_profile.h"
 #include "reports/text_record.h"
 #include "reports/year_report.h"
@@ -32,12 +29,7 @@ constexpr const char* kWhere = "GETSSF";
 void solve_household() {
   const float s = DISCO(1, 45, 2, 0.0f, 150, &LEIS(1, 150));
   BEN(159) = s / 45.0f * WRATE(150);
-  const float pv = GETPV1(1, 150);
-  const float xf = GETX1(1, 150);
-  CONS(1, 150) = xf * pv;
-  GETCTR(1, 150);
-  SHAD2(IRESET, 1, 150);
-  IRESET = 0;
+  ss_solve_household(150);
 }
 
 }  // namespace

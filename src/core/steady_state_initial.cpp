@@ -16,10 +16,6 @@
 #include "core/solver_memory.h"
 #include "core/steady_state.h"
 #include "core/steady_state_steps.h"
-#include "household/consumption_profile.h"
-#include "household/life_cycle_path.h"
-#include "household/lifetime_resources.h"
-#include "household/shadow_wage.h"
 #include "household/utility.h"
 #include "household/wage_profile.h"
 #include "reports/text_record.h"
@@ -35,12 +31,7 @@ constexpr const char* kWhere = "GETSSB";
 void solve_household() {
   const float s = DISCO(1, 45, 2, 0.0f, 0, &LEIS(1, 0));
   BEN(0) = WRATE(0) * s / 45.0f;
-  const float pv = GETPV1(1, 0);
-  const float xf = GETX1(1, 0);
-  CONS(1, 0) = xf * pv;
-  GETCTR(1, 0);
-  SHAD2(IRESET, 1, 0);
-  IRESET = 0;
+  ss_solve_household(0);
 }
 
 }  // namespace

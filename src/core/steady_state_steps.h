@@ -1,4 +1,5 @@
-// Steps of the initial steady-state solver GETSSB, each on the shared state.
+// Steps of the steady-state solvers GETSSB and GETSSF, each on the shared
+// state.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,11 @@ void ssb_renormalise_technology();
 // household that the first solve finds not retiring is solved only once.
 // Returns the number of solves run.
 int32_t ssb_solve_households(int32_t npass);
+
+// Solves the steady-state household (1,t) once under the benefit base just
+// set: resources, first-age consumption, life-cycle path and shadow wages.
+// Its first solve restarts the shadow-wage bookkeeping, the later ones of the
+// steady state continue it.
+void ss_solve_household(int32_t t);
 
 }  // namespace morva

@@ -65,6 +65,8 @@ void install_interrupt_handler() {
 void show_fatal_message(const char* text) {
   const int fd = ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd >= 0) {
+    // On a line of its own, also after a prompt that was waiting for input.
+    raw_write(fd, "\r\n", 2);
     raw_write(fd, text, std::strlen(text));
     raw_write(fd, "\r\n", 2);
     ::close(fd);

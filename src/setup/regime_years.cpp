@@ -28,7 +28,9 @@ void blend_regimes(int32_t L, int32_t R) {
   // R = L would divide 0 by 0: the same year named twice has nothing between.
   if (R <= L) return;
   const float span = static_cast<float>(R - L);
-  for (int32_t t = L; t <= R; ++t) {
+  // The end years keep their values exactly: in single precision the line's
+  // formula at an end, (n * x) / n, can miss x by a unit in the last place.
+  for (int32_t t = L + 1; t < R; ++t) {
     const float wr = static_cast<float>(t - L);
     const float wl = static_cast<float>(R - t);
     for (int32_t k = 0; k < kValues; ++k) {

@@ -21,8 +21,4 @@ struct Economy {
 // applies the set-up's constants and first guesses.
 void set_up_economy(const Economy& e);
 
-// The set-up's constants, transformed taste parameters and first guesses on
-// the parameters and regime already in the state.
-void apply_setup();
-
 }  // namespace morva::test

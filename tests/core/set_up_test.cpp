@@ -103,13 +103,26 @@ TEST_F(SetUpConstants, ValuesWithoutAFormulaAreAFatalStop) {
       {"gamma 1", 1.0f, 0.8f, 0.25f, "gamma is 1"},
       {"rho 0", 0.25f, 0.0f, 0.25f, "rho is 0"},
       {"rho 1", 0.25f, 1.0f, 0.25f, "rho is 1"},
-      {"gross-up rate 1", 0.25f, 0.8f, 1.0f, "RSTAX is 1 in year 150"},
+      {"gross-up rate 1, open economy", 0.25f, 0.8f, 1.0f, "RSTAX is 1 in year 150"},
   };
   for (const Case& c : cases) {
     GAMMA = c.gamma;
     RHO = c.rho;
+    RS = 0.03f;
     RSTAX(150) = c.rstax;
     EXPECT_EXIT(set_up_constants(), testing::ExitedWithCode(4), c.message) << c.name;
+  }
+}
+
+// A closed economy has no world rate to gross up: a gross-up rate of 1 there
+// leaves the return and the interest rate at 0 instead of dividing by zero.
+TEST_F(SetUpConstants, GrossUpRateOfOneInAClosedEconomyGivesZeroRates) {
+  RS = 0.0f;
+  RSTAX(7) = 1.0f;
+  set_up_constants();
+  for (int32_t t : {0, 7, 150}) {
+    EXPECT_EQ(MPK(t), 0.0f) << t;
+    EXPECT_EQ(RATE(t), 0.0f) << t;
   }
 }
 

@@ -92,6 +92,31 @@ TEST_F(TransitionPrices, LaterSweepMovesALoneGapByTwelvePercent) {
   EXPECT_EQ(TOBQ(150), 1.0f);
 }
 
+TEST_F(TransitionPrices, ClippedNeighboursEnterOnceForEachPositionTheyFill) {
+  // Every target is 1; only the two ends of the path are off it: year 0
+  // holds the initial q and year 150 the final steady state's q.
+  BEE = 0.0f;
+  for (int32_t t = 0; t <= 150; ++t) {
+    EXPRAT(t) = 0.0f;
+    EXPVAL(t) = 0.0f;  // year 0 keeps its value: the loop never writes it
+    TOBQ(t) = 1.0f;
+  }
+  const float e = 0.1f;
+  TOBQ(0) = 1.0f + e;
+  DEBT(150) = 0.2f;
+  DEBTF150 = 0.2f;
+  QF150 = 1.0f + e;
+  SW.NPASS = 1;
+  trn_q_path();
+  // Year 1: year 0 fills both places before it, each with the gap -e.
+  EXPECT_NEAR(TOBQ(1), 1.0f - 0.04f * e, 1e-6f);
+  // Year 148 sees year 150 once, year 149 twice; 149 also sees 148's move.
+  EXPECT_NEAR(TOBQ(148), 1.0f - 0.02f * e, 1e-6f);
+  EXPECT_NEAR(TOBQ(149), 1.0f + 0.02f * (-2.0f * e + 0.02f * e), 1e-6f);
+  EXPECT_EQ(TOBQ(150), QF150);
+  EXPECT_EQ(TOBQ(0), 1.0f + e);
+}
+
 TEST_F(TransitionPrices, NoAdjustmentCostNoExpensingGivesQOneAndRateMpk) {
   BEE = 0.0f;
   for (int32_t t = 0; t <= 150; ++t) {

@@ -60,6 +60,14 @@ TEST(WholeRun, ExamplesReportToMorvaOut) {
     EXPECT_EQ(report.find("stale"), std::string::npos);
     EXPECT_EQ(report.find("NaN"), std::string::npos);
     EXPECT_EQ(report.find("nan"), std::string::npos);
+    // Closed economies: the capital firms employ at the reported prices is
+    // the capital households hold, so every current account is 0.
+    size_t reports = 0;
+    for (size_t at = report.find("CURR. ACT.="); at != std::string::npos;
+         at = report.find("CURR. ACT.=", at + 1), ++reports) {
+      EXPECT_EQ(report.substr(at + 11, 7), " 0.0000") << "report " << reports;
+    }
+    EXPECT_EQ(reports, 28u);  // two steady states and 26 transition years
     expect_golden(std::string(e.golden) + ".out", report);
     expect_golden(std::string(e.golden) + ".terminal", r.terminal);
   }

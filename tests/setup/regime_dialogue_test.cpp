@@ -210,6 +210,17 @@ TEST_F(RegimeDialogue, BlendTowardsTheMarker) {
   EXPECT_EQ(TAXPAR(3, 7), -0.5f);
 }
 
+// The end years keep the values the user entered, to the last bit: 0.45
+// over a span of 3 is a value whose (3 * x) / 3 is not x in single precision.
+TEST_F(RegimeDialogue, BlendKeepsTheEndYearsExactly) {
+  TAXPAR(2, 4) = 0.45f;
+  TAXPAR(2, 7) = 0.45f;
+  carry_regime(4, 6);
+  blend_regimes(4, 7);
+  EXPECT_EQ(TAXPAR(2, 4), 0.45f);
+  EXPECT_EQ(TAXPAR(2, 7), 0.45f);
+}
+
 TEST_F(RegimeDialogue, ChangeYears) {
   struct Case {
     const char* answer;
