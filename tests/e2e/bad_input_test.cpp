@@ -36,24 +36,23 @@ std::string example_with(int line, const std::string& text, const std::string& b
 
 const std::string kSettings = "0 150 0.35 0.35\r\n0 150 0 0\r\n";
 
-// A number that is not one, as a word of its own: nan, inf or infinity in
-// any case, not inside a longer word.
+// A number that is not one, as a word of its own.
 bool shows_non_finite(const std::string& s) {
-  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  for (size_t i = 0; i < s.size();) {
-    if (!letter(s[i])) {
-      ++i;
+  // Split into words of letters and compare each, case-blind.
+  std::string word;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    const char c = i < s.size() ? s[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       continue;
     }
-    size_t j = i;
-    std::string word;
-    while (j < s.size() && letter(s[j]))
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(s[j++])));
     if (word == "nan" || word == "inf" || word == "infinity") return true;
-    i = j;
+    word.clear();
   }
   return false;
 }
+
+enum class Reply { None, FileOnly, FileAndOutput, FileNoOutput };
 
 struct Case {
   const char* name;
