@@ -64,6 +64,12 @@ bool number_answer(const char* line, size_t len, float& value) {
   return true;
 }
 
+int32_t whole_answer(float x, int32_t empty) {
+  if (x < 0.0f) return empty;
+  if (x >= 2147483648.0f) return INT32_MAX;
+  return static_cast<int32_t>(x);
+}
+
 int32_t yes_no_answer(const char* line, size_t len) {
   char c = len > 0 ? line[0] : ' ';
   if (c == 'Y') return 1;

@@ -20,6 +20,11 @@ int32_t YESNO(const char* text);
 // other character stands there.
 bool number_answer(const char* line, size_t len, float& value);
 
+// A whole-number answer to a number question: truncated toward zero, a number
+// beyond the integer range the largest integer; the empty answer (-1) gives
+// `empty`.
+int32_t whole_answer(float x, int32_t empty);
+
 // 1 when the line begins with "Y", 2 with "N", 0 otherwise.
 int32_t yes_no_answer(const char* line, size_t len);
 

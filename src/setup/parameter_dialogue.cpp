@@ -22,14 +22,6 @@ void write_welcome() {
       R"((" Welcome to the Hollerin-Vantremer life-cycle social-security", /, " savings-investment government-debt maxi-min optimal-taxation", /, " economics-model.  Taxation may be on wage income, capital", /, " income, all income, and consumption. Each tax is progressive", /, " with the marginal tax rate linear in the tax base.", /, " The formula for the marginal tax rate is alpha+beta*(base).", /, " You must specify the regime for the initial steady state", /, " and the transition.  You may change the regime", /, " suddenly or gradually at any point in the transition.", /, " You may also specify taste parameters to be used in lieu", /, " of the defaults in the CES utility function, and the", /, " elasticity of substitution in the production function.", /))");
 }
 
-// A whole-number answer: truncated toward zero, a number beyond the integer
-// range the largest integer; an empty answer gives `empty`.
-int32_t whole(float x, int32_t empty) {
-  if (x < 0.0f) return empty;
-  if (x >= 2147483648.0f) return INT32_MAX;
-  return static_cast<int32_t>(x);
-}
-
 // A real answer, or `empty` for any answer below 0 (the empty answer).
 float real_or(float x, float empty) {
   return x < 0.0f ? empty : x;
@@ -40,10 +32,10 @@ void ask_nine_questions() {
   RHO = real_or(RDNUM(prompt30("Rho:")), 0.8f);
   ALPHA = real_or(RDNUM(prompt30("Alpha:")), 1.5f);
   SIGMA = real_or(RDNUM(prompt30("Sigma:")), 1.0f);
-  NMM = whole(RDNUM(prompt30("Nmm:")), 0);
+  NMM = whole_answer(RDNUM(prompt30("Nmm:")), 0);
   const float bee = RDNUM(prompt30("Constant for adjustment costs:"));
   BEE = bee == -1.0f ? 0.0f : bee;
-  JUMP = whole(RDNUM(prompt30("Print out series how often?")), 30);
+  JUMP = whole_answer(RDNUM(prompt30("Print out series how often?")), 30);
   RS = real_or(RDNUM(prompt30("open economy? (no=0; yes=rs)")), 0.0f);
   // The answer is a decimal exponent; a strength of at most 1 means none.
   const float alt = std::pow(10.0f, RDNUM(prompt30("bequest motive? (format:1Exx;)")));

@@ -29,14 +29,6 @@ void write_budget_explanation() {
       {"\"", "\"", "\"", "\""});
 }
 
-// A change year as typed: truncated toward zero, an empty answer 150, a
-// number beyond the integer range the largest integer.
-int32_t change_year(float x) {
-  if (x < 0.0f) return 150;
-  if (x >= 2147483648.0f) return INT32_MAX;
-  return static_cast<int32_t>(x);
-}
-
 // Asks the regime beginning in year y (steps from the debt question to the
 // tests of the taxes). Returns false when a tax fails its test; then the
 // taxes after it are not asked. debt_exogenous tells the caller whether the
@@ -112,7 +104,8 @@ void regime_dialogue(int32_t INTRO) {
         if (YESNO(prompt30("do you want a gradual change? ")) == 1) blend_regimes(LASTYR, REGYR);
       }
       LASTYR = REGYR;
-      REGYR = change_year(RDNUM(prompt30("Change regime in what year?")));
+      // An empty change year is 150.
+      REGYR = whole_answer(RDNUM(prompt30("Change regime in what year?")), 150);
       if (REGYR >= 150 && DEFRAT(LASTYR) != 0.0f) {
         write_record(
             Channel::Report,

@@ -25,6 +25,9 @@ const NumberCase kNumberCases[] = {
     {".5", true, 0.5f},
     {".", true, 0.0f},
     {"1.2.3", true, 2.3f},
+    // The fraction and the integer part joined with one rounding: in single
+    // precision 111 / 1000 + 1 would round twice and land one unit higher.
+    {"1.111", true, 1.111f},
     {"0", true, 0.0f},
     {"", true, -1.0f},
     {"              ", true, -1.0f},

@@ -110,6 +110,22 @@ TEST(Getwt, FirstAndLastYearsOfALineTowardTheMarker) {
   close_input_file();
 }
 
+// The line is first value + (t - first year) * slope, the slope formed in
+// single precision first: year 9 of 0 10 0 1 is then 0.900000036, two units
+// in the last place above 0.9 (a line formed as (t * (1 - 0)) / 10 gives 0.9).
+TEST(Getwt, LineByItsSinglePrecisionSlope) {
+  clear_state();
+  open_text("0 10 0 1\n11 150 1 1\n");
+  Year s;
+  GETWT(s);
+  const float expected[11] = {
+      0.0f,    0x1.99999ap-4f, 0x1.99999ap-3f, 0x1.333334p-2f, 0x1.99999ap-2f,
+      0x1p-1f, 0x1.333334p-1f, 0x1.666666p-1f, 0x1.99999ap-1f, 0x1.cccccep-1f,
+      1.0f};
+  for (int32_t t = 0; t <= 10; ++t) EXPECT_EQ(s(t), expected[t]) << "year " << t;
+  close_input_file();
+}
+
 TEST(FreeFormat, FixedRecords) {
   clear_state();
   // The settings record with an empty second item, a record ended early, a

@@ -191,6 +191,20 @@ TEST_F(RegimeDialogue, GradualChangeGivesStraightLine) {
   expect_year(0, 0.0f, 0.25f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0});
 }
 
+// Each year between is ((t - L) * x(R) + (R - t) * x(L)) / (R - L) in single
+// precision, in that order: from 0.1 in year 1 to 0.2 in year 11 the digits
+// of years 5, 7 and 10 differ from other ways of writing the same line.
+TEST_F(RegimeDialogue, BlendInTheOrderOfItsFormula) {
+  TAXPAR(2, 1) = 0.1f;
+  TAXPAR(2, 11) = 0.2f;
+  carry_regime(1, 10);
+  blend_regimes(1, 11);
+  const float expected[9] = {0x1.c28f5cp-4f, 0x1.eb852p-4f,  0x1.0a3d7p-3f,
+                             0x1.1eb854p-3f, 0x1.333334p-3f, 0x1.47ae14p-3f,
+                             0x1.5c28f6p-3f, 0x1.70a3d8p-3f, 0x1.851ebap-3f};
+  for (int32_t t = 2; t <= 10; ++t) EXPECT_EQ(TAXPAR(2, t), expected[t - 2]) << "year " << t;
+}
+
 TEST_F(RegimeDialogue, BlendTowardsTheMarker) {
   // Only one end holds -1: the years between get plain numbers on the line
   // towards it, and the marker stays in that end year alone.
