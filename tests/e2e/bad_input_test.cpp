@@ -191,11 +191,11 @@ std::vector<Case> cases() {
 TEST(BadInput, EndsWithItsStatusAndAMessage) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
-    RunSpec spec;
-    spec.files["morva.inp"] = c.input;
-    if (c.with_out) spec.files["morva.out"] = "";
-    spec.answers = c.answers;
-    const RunResult r = run_program(spec);
+    RunSpec job;
+    job.files["morva.inp"] = c.input;
+    if (c.with_out) job.files["morva.out"] = "";
+    job.answers = c.answers;
+    const RunResult r = run_program(job);
 
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.signal, 0);

@@ -52,11 +52,11 @@ std::vector<Answer> consumption_regime(const char* deficit) {
 }
 
 RunResult run(const std::vector<Answer>& answers, bool with_output_file = false) {
-  RunSpec spec;
-  spec.files["morva.inp"] = read_fixture("dialogue.inp");
-  if (with_output_file) spec.files["morva.out"] = "old content\r\n";
-  spec.answers = answers;
-  return run_program(spec);
+  RunSpec job;
+  job.files["morva.inp"] = read_fixture("dialogue.inp");
+  if (with_output_file) job.files["morva.out"] = "old content\r\n";
+  job.answers = answers;
+  return run_program(job);
 }
 
 // A run stopped by Ctrl-D at a question: exit status 4, the message names

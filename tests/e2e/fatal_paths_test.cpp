@@ -15,8 +15,8 @@ bool names(const std::string& text, const std::string& what) {
 }
 
 TEST(FatalPaths, MissingInputFileNamesItAndUnit10) {
-  RunSpec spec;  // an empty folder: no morva.inp
-  const RunResult r = run_program(spec);
+  RunSpec job;  // an empty folder: no morva.inp
+  const RunResult r = run_program(job);
   EXPECT_EQ(r.exit_code, 4);
   EXPECT_TRUE(names(r.terminal, "morva.inp")) << escaped(r.terminal);
   EXPECT_TRUE(names(r.terminal, "unit 10")) << escaped(r.terminal);
@@ -38,10 +38,10 @@ TEST(FatalPaths, WithoutATerminalTheMessageGoesToStderr) {
       {"input file missing as well", false, "morva.inp", "unit 10"},
   };
   for (const Case& c : cases) {
-    RunSpec spec;
-    spec.terminal = false;
-    if (c.with_input) spec.files["morva.inp"] = "0 150 0.6 0.6\n";
-    const RunResult r = run_program(spec);
+    RunSpec job;
+    job.terminal = false;
+    if (c.with_input) job.files["morva.inp"] = "0 150 0.6 0.6\n";
+    const RunResult r = run_program(job);
     EXPECT_EQ(r.exit_code, 4) << c.name;
     EXPECT_TRUE(names(r.err, c.file)) << c.name << ": " << r.err;
     EXPECT_TRUE(names(r.err, c.unit)) << c.name << ": " << r.err;

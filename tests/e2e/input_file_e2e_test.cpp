@@ -28,11 +28,11 @@ const FileErrorCase kFileErrors[] = {
 TEST(InputFileErrors, StopWithExit4NamingMorvaInpAndUnit10) {
   for (const FileErrorCase& c : kFileErrors) {
     SCOPED_TRACE(c.fixture);
-    RunSpec spec;
-    spec.files["morva.inp"] = read_fixture(c.fixture);
-    spec.files["morva.out"] = "old report\r\n";
-    spec.answers = {{"(Y or N)", "Y\n"}};
-    RunResult r = run_program(spec);
+    RunSpec job;
+    job.files["morva.inp"] = read_fixture(c.fixture);
+    job.files["morva.out"] = "old report\r\n";
+    job.answers = {{"(Y or N)", "Y\n"}};
+    RunResult r = run_program(job);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.exit_code, 4);
     EXPECT_NE(r.terminal.find("unit 10, file morva.inp"), std::string::npos) << escaped(r.terminal);
@@ -48,15 +48,15 @@ TEST(InputFileErrors, StopWithExit4NamingMorvaInpAndUnit10) {
 // With the data from the file and Y to the output question, every line of
 // the reports in morva.out ends with CR LF and the old content is gone.
 TEST(InputFileData, ReportsGoToMorvaOutWithCrLfLineEnds) {
-  RunSpec spec;
+  RunSpec job;
   std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  spec.files["morva.inp"] = ss.str();
-  spec.files["morva.out"] = "old report\n";
-  spec.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                  {"Output to morva.out? (Y or N)", "Y\n"}};
-  RunResult r = run_program(spec);
+  job.files["morva.inp"] = ss.str();
+  job.files["morva.out"] = "old report\n";
+  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
+                 {"Output to morva.out? (Y or N)", "Y\n"}};
+  RunResult r = run_program(job);
   ASSERT_EQ(r.exit_code, 0) << escaped(r.terminal);
   const std::string& report = r.files["morva.out"];
   ASSERT_GT(report.size(), 1000u);

@@ -18,10 +18,10 @@ size_t count(const std::string& s, const std::string& what) {
 }
 
 RunSpec probe(const char* mode) {
-  RunSpec spec;
-  spec.program = MORVA_PROBE;
-  spec.args = {mode};
-  return spec;
+  RunSpec job;
+  job.program = MORVA_PROBE;
+  job.args = {mode};
+  return job;
 }
 
 TEST(Interrupt, WhileWaitingForAnAnswer) {
@@ -29,9 +29,9 @@ TEST(Interrupt, WhileWaitingForAnAnswer) {
   // program shows one ^C either way.
   const Answer ways[] = {{"0.25\r\nAnswer:", "\x03"}, {"0.25\r\nAnswer:", "", SIGINT}};
   for (const Answer& way : ways) {
-    RunSpec spec = probe("read");
-    spec.answers = {{"Answer:", "0.25\n"}, way};
-    const RunResult r = run_program(spec);
+    RunSpec job = probe("read");
+    job.answers = {{"Answer:", "0.25\n"}, way};
+    const RunResult r = run_program(job);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.answers_sent, 2u);
     EXPECT_EQ(count(r.terminal, "^C"), 1u) << escaped(r.terminal);
@@ -43,10 +43,10 @@ TEST(Interrupt, WhileWaitingForAnAnswer) {
 }
 
 TEST(Interrupt, WritesThePendingReportFileOutput) {
-  RunSpec spec = probe("file");
-  spec.files["morva.out"] = "old content\n";
-  spec.answers = {{"", "\x03"}};
-  const RunResult r = run_program(spec);
+  RunSpec job = probe("file");
+  job.files["morva.out"] = "old content\n";
+  job.answers = {{"", "\x03"}};
+  const RunResult r = run_program(job);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "\r\nwaiting\r\n");
   EXPECT_EQ(r.files.at("morva.out"),
@@ -55,9 +55,9 @@ TEST(Interrupt, WritesThePendingReportFileOutput) {
 }
 
 TEST(Interrupt, EndOfTerminalInputIsAFatalStop) {
-  RunSpec spec = probe("read");
-  spec.answers = {{"Answer:", "\x04"}};
-  const RunResult r = run_program(spec);
+  RunSpec job = probe("read");
+  job.answers = {{"Answer:", "\x04"}};
+  const RunResult r = run_program(job);
   EXPECT_EQ(r.exit_code, 4);
   EXPECT_NE(r.terminal.find("unit 5"), std::string::npos) << escaped(r.terminal);
 }

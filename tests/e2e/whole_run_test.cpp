@@ -23,12 +23,12 @@ std::string read_example(const std::string& name) {
 }
 
 RunResult run_example(const std::string& input, bool to_file) {
-  RunSpec spec;
-  spec.files["morva.inp"] = read_example(input);
-  if (to_file) spec.files["morva.out"] = "stale content that the run replaces\r\n";
-  spec.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                  {"Output to morva.out? (Y or N)", to_file ? "Y\n" : "N\n"}};
-  return run_program(spec);
+  RunSpec job;
+  job.files["morva.inp"] = read_example(input);
+  if (to_file) job.files["morva.out"] = "stale content that the run replaces\r\n";
+  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
+                 {"Output to morva.out? (Y or N)", to_file ? "Y\n" : "N\n"}};
+  return run_program(job);
 }
 
 struct Example {

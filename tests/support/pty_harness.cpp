@@ -84,16 +84,16 @@ bool pump(int fd, std::string& into) {
   }
 }
 
-[[noreturn]] void exec_child(const RunSpec& spec, const std::string& dir, int out_w, int err_w) {
+[[noreturn]] void exec_child(const RunSpec& job, const std::string& dir, int out_w, int err_w) {
   ::dup2(out_w, 1);
   ::dup2(err_w, 2);
   ::close(out_w);
   ::close(err_w);
   if (::chdir(dir.c_str()) != 0) ::_exit(127);
-  const std::string prog = spec.program.empty() ? MORVA_BIN : spec.program;
+  const std::string prog = job.program.empty() ? MORVA_BIN : job.program;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(prog.c_str()));
-  for (const std::string& a : spec.args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : job.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   ::execv(prog.c_str(), argv.data());
   ::_exit(127);
@@ -101,10 +101,10 @@ bool pump(int fd, std::string& into) {
 
 }  // namespace
 
-RunResult run_program(const RunSpec& spec) {
+RunResult run_program(const RunSpec& job) {
   RunResult r;
   const std::string dir = make_folder();
-  for (const auto& [name, content] : spec.files) write_file(dir + "/" + name, content);
+  for (const auto& [name, content] : job.files) write_file(dir + "/" + name, content);
 
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
@@ -114,7 +114,7 @@ RunResult run_program(const RunSpec& spec) {
 
   int master = -1;
   pid_t pid;
-  if (spec.terminal) {
+  if (job.terminal) {
     pid = ::forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       // The child is a session leader with the pseudo-terminal as its
@@ -124,7 +124,7 @@ RunResult run_program(const RunSpec& spec) {
       ::tcgetattr(0, &t);
       t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
       ::tcsetattr(0, TCSANOW, &t);
-      exec_child(spec, dir, out_pipe[1], err_pipe[1]);
+      exec_child(job, dir, out_pipe[1], err_pipe[1]);
     }
   } else {
     pid = ::fork();
@@ -133,7 +133,7 @@ RunResult run_program(const RunSpec& spec) {
       const int null = ::open("/dev/null", O_RDONLY);
       ::dup2(null, 0);
       ::close(null);
-      exec_child(spec, dir, out_pipe[1], err_pipe[1]);
+      exec_child(job, dir, out_pipe[1], err_pipe[1]);
     }
   }
   if (pid < 0) {
@@ -175,10 +175,10 @@ RunResult run_program(const RunSpec& spec) {
     if (exited && n == 0) break;
     if (exited && now - last_output > std::chrono::milliseconds(200)) break;
 
-    if (!exited && r.answers_sent < spec.answers.size()) {
-      const Answer& a = spec.answers[r.answers_sent];
+    if (!exited && r.answers_sent < job.answers.size()) {
+      const Answer& a = job.answers[r.answers_sent];
       const bool ready = a.expect.empty()
-                             ? now - last_output > std::chrono::milliseconds(spec.stall_ms)
+                             ? now - last_output > std::chrono::milliseconds(job.stall_ms)
                              : r.terminal.find(a.expect, mark) != std::string::npos;
       if (ready) {
         if (a.signal != 0) {
@@ -191,7 +191,7 @@ RunResult run_program(const RunSpec& spec) {
         mark = r.terminal.size();
         answer_since = now;
         last_output = now;
-      } else if (now - answer_since > std::chrono::seconds(spec.answer_timeout_s)) {
+      } else if (now - answer_since > std::chrono::seconds(job.answer_timeout_s)) {
         ADD_FAILURE() << "no \"" << escaped(a.expect) << "\" on the terminal for answer "
                       << r.answers_sent << "; terminal so far:\n"
                       << escaped(r.terminal.substr(mark));
@@ -199,7 +199,7 @@ RunResult run_program(const RunSpec& spec) {
         r.timed_out = true;
       }
     }
-    if (!exited && now - start > std::chrono::seconds(spec.timeout_s)) {
+    if (!exited && now - start > std::chrono::seconds(job.timeout_s)) {
       ::kill(pid, SIGKILL);
       r.timed_out = true;
     }

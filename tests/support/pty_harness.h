@@ -14,10 +14,10 @@
 // of the transcript) and no output processing, so apart from the echo the
 // transcript holds exactly the bytes the program wrote.
 //
-//   RunSpec spec;
-//   spec.files["morva.inp"] = read_fixture("base.inp");
-//   spec.answers = {{"(Y or N)", "N\n"}, {"", "\x03"}};
-//   RunResult r = run_program(spec);
+//   RunSpec job;
+//   job.files["morva.inp"] = read_fixture("base.inp");
+//   job.answers = {{"(Y or N)", "N\n"}, {"", "\x03"}};
+//   RunResult r = run_program(job);
 //   EXPECT_EQ(r.exit_code, 0);
 //   expect_golden("base.terminal", r.terminal);
 //
@@ -59,7 +59,7 @@ struct RunResult {
   std::map<std::string, std::string> files;  // regular files left in the folder
 };
 
-RunResult run_program(const RunSpec& spec);
+RunResult run_program(const RunSpec& job);
 
 // Content of tests/e2e/fixtures/<name>; fails the test when it is missing.
 std::string read_fixture(const std::string& name);
