@@ -1,5 +1,8 @@
 #include "core/disco.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/fatal.h"
 #include "core/int_power.h"
 #include "core/model_state.h"
@@ -8,13 +11,28 @@ namespace morva {
 
 namespace {
 
+// Weights of the latest two rates; a third replaces the older of the two.
+struct Weights {
+  bool filled;
+  uint32_t rate;
+  float w[55];
+};
+Weights cache[2];
+int32_t older = 0;
+
 // Adds F * Q * (1 + r)^(1 - a) for a = 1..n in age order; term(a) gives F * Q.
 // The weight is the reciprocal of (1 + r)^(a - 1), whose running product is
-// the same repeated multiplication a fresh power would do.
+// the same repeated multiplication a fresh power would do; ages past 55 have
+// no kept weights and form theirs as they go.
 template <class Term>
 float weighted_sum(int32_t n, float r, Term term) {
-  const float base = 1.0f + r;
   float s = 0.0f;
+  if (n <= 55) {
+    const float* w = cohort_weights(r);
+    for (int32_t a = 1; a <= n; ++a) s = s + term(a) * w[a - 1];
+    return s;
+  }
+  const float base = 1.0f + r;
   float grow = 1.0f;
   for (int32_t a = 1; a <= n; ++a) {
     if (a > 1) grow = grow * base;
@@ -25,6 +43,24 @@ float weighted_sum(int32_t n, float r, Term term) {
 }
 
 }  // namespace
+
+const float* cohort_weights(float r) {
+  const uint32_t key = std::bit_cast<uint32_t>(r);
+  for (Weights& c : cache) {
+    if (c.filled && c.rate == key) return c.w;
+  }
+  Weights& c = cache[older];
+  older = 1 - older;
+  c.filled = true;
+  c.rate = key;
+  const float base = 1.0f + r;
+  float grow = 1.0f;
+  for (int32_t a = 1; a <= 55; ++a) {
+    if (a > 1) grow = grow * base;
+    c.w[a - 1] = 1.0f / grow;
+  }
+  return c.w;
+}
 
 float DISCO(int32_t p, int32_t n, int32_t mode, float r, int32_t t, const float* x) {
   const float w1 = WAGE(1, t);

@@ -184,12 +184,8 @@ void GETAX1(int32_t final_switch, int32_t t) {
   c.firm_level = TOBQ(tnext) != 1.0f || EXPVAL(tnext) != 0.0f;
   c.taxbas4 = taxbas[3];
 
-  const float base = 1.0f + POPN;
-  float grow = 1.0f;
-  for (int32_t a = 1; a <= 55; ++a) {
-    if (a > 1) grow = grow * base;
-    c.w[a - 1] = 1.0f / grow;
-  }
+  const float* w = cohort_weights(POPN);
+  for (int32_t a = 1; a <= 55; ++a) c.w[a - 1] = w[a - 1];
 
   // First pass: the taxes whose terms are both given.
   for (int32_t j = 1; j <= 4; ++j) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/econ_fixture.h"
+#include "core/int_power.h"
 #include "core/model_state.h"
 
 namespace morva {
@@ -58,6 +59,28 @@ TEST_F(Disco, PlainModeSumsPowersWithCohortWeights) {
   float ones[55];
   fill_column(ones, 55, 1.0f);
   EXPECT_NEAR(DISCO(1, 55, 1, 0.01f, 10, ones), 42.57f, 0.005f);
+}
+
+// The kept weights follow the rate of each call, whichever rates came before.
+TEST_F(Disco, WeightsOfEachCallsRate) {
+  float x[55];
+  for (int32_t a = 1; a <= 55; ++a) x[a - 1] = 1.0f + 0.1f * static_cast<float>(a);
+  auto fresh = [&](float r) {
+    float s = 0.0f;
+    float grow = 1.0f;
+    for (int32_t a = 1; a <= 55; ++a) {
+      if (a > 1) grow = grow * (1.0f + r);
+      s = s + x[a - 1] * (1.0f / grow);
+    }
+    return s;
+  };
+  const float rates[] = {0.01f, 0.0f, 0.03f, 0.01f, 0.03f, 0.0f, -0.0f, 0.01f, 0.01f};
+  for (float r : rates) {
+    EXPECT_EQ(DISCO(1, 55, 1, r, 10, x), fresh(r)) << r;
+    const float* w = cohort_weights(r);
+    EXPECT_EQ(w[0], 1.0f) << r;
+    EXPECT_EQ(w[54], 1.0f / ipow(1.0f + r, 54)) << r;
+  }
 }
 
 TEST_F(Disco, PlainSumAddsAgesInOrder) {
