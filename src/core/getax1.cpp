@@ -45,10 +45,12 @@ inline int32_t generation(const Call& c, int32_t a) {
   return c.t - a + 55;
 }
 
-// One age sweep of tax j with terms alpha, beta: both factors of every age move
-// one damped step toward the schedule at the age's base, the statistics and
-// the household-level revenue are added up.
-void sweep(Call& c, int32_t j, float alpha, float beta) {
+// One age sweep of tax J with terms alpha, beta: both factors of every age
+// move one damped step toward the schedule at the age's base, the statistics
+// and the household-level revenue are added up. One instance per tax, so
+// the loop holds only that tax's base and factors.
+template <int32_t J>
+void sweep_tax(Call& c, float alpha, float beta) {
   const int32_t t = c.t;
   const float d = c.damp;
   const float keep = c.keep;
@@ -56,75 +58,79 @@ void sweep(Call& c, int32_t j, float alpha, float beta) {
   float avg = 0.0f;
   float bas = 0.0f;
   float rev = c.totrev;
+  const bool household_capital = !c.firm_level;
 
   for (int32_t a = 1; a <= 55; ++a) {
     const float w = c.w[a - 1];
     float y = 0.0f;
-    switch (j) {
-      case 1: {
-        y = CONS(a, t);
-        float& fm = FCM(a, t);
-        fm = keep * fm + d * (1.0f + alpha + beta * y);
-        float& fa = FCA(a, t);
-        fa = keep * fa + d * (1.0f + alpha + beta * y / 2.0f);
-        break;
-      }
-      case 2: {
-        y = (HTIME - LEIS(a, t)) * WAGE(a, t);
-        const float k = a >= 46 ? 0.0f : 1.0f;
-        float& fm = FWM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y +
-                                        SSTAX(t) * k * (SSRAT(generation(c, a)) - 1.0f)));
-        float& fa = FWA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
-      case 3: {
-        y = c.firm_level ? (HTIME - LEIS(a, t)) * WAGE(a, t)
-                         : ASSET(a, t) * MPK(t) + (HTIME - LEIS(a, t)) * WAGE(a, t);
-        float& fm = FYM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-        float& fa = FYA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
-      default: {
-        y = ASSET(a, t) * MPK(t);
-        float& fm = FKM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-        float& fa = FKA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
+    float fa = 0.0f;
+    if constexpr (J == 1) {
+      y = CONS(a, t);
+      float& fm = FCM(a, t);
+      fm = keep * fm + d * (1.0f + alpha + beta * y);
+      fa = keep * FCA(a, t) + d * (1.0f + alpha + beta * y / 2.0f);
+      FCA(a, t) = fa;
+    } else if constexpr (J == 2) {
+      y = (HTIME - LEIS(a, t)) * WAGE(a, t);
+      const float k = a >= 46 ? 0.0f : 1.0f;
+      float& fm = FWM(a, t);
+      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y +
+                                      SSTAX(t) * k * (SSRAT(generation(c, a)) - 1.0f)));
+      fa = clamp_net(keep * FWA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
+      FWA(a, t) = fa;
+    } else if constexpr (J == 3) {
+      y = c.firm_level ? (HTIME - LEIS(a, t)) * WAGE(a, t)
+                       : ASSET(a, t) * MPK(t) + (HTIME - LEIS(a, t)) * WAGE(a, t);
+      float& fm = FYM(a, t);
+      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
+      fa = clamp_net(keep * FYA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
+      FYA(a, t) = fa;
+    } else {
+      y = ASSET(a, t) * MPK(t);
+      float& fm = FKM(a, t);
+      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
+      fa = clamp_net(keep * FKA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
+      FKA(a, t) = fa;
     }
     mrg = mrg + (beta * y + alpha) * y * w;
     avg = avg + (beta * y / 2.0f + alpha) * y * w;
     bas = bas + y * w;
-    switch (j) {
-      case 1:
-        rev = rev + (FCA(a, t) - 1.0f) * y * w;
-        break;
-      case 2:
-        rev = rev + (1.0f - FWA(a, t)) * y * w;
-        break;
-      case 3:
-        rev = rev + (1.0f - FYA(a, t)) * y * w;
-        break;
-      default:
-        if (!c.firm_level) rev = rev + (1.0f - FKA(a, t)) * y * w;
-        break;
+    if constexpr (J == 1) {
+      rev = rev + (fa - 1.0f) * y * w;
+    } else if constexpr (J == 4) {
+      if (household_capital) rev = rev + (1.0f - fa) * y * w;
+    } else {
+      rev = rev + (1.0f - fa) * y * w;
     }
   }
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.
-  if (c.firm_level && j == 3) rev = rev + (1.0f - FYA(1, t)) * c.taxbas4;
-  if (c.firm_level && j == 4) rev = rev + (1.0f - FKA(1, t)) * c.taxbas4;
+  if constexpr (J == 3 || J == 4) {
+    if (c.firm_level) rev = rev + (1.0f - (J == 3 ? FYA(1, t) : FKA(1, t))) * c.taxbas4;
+  }
 
-  MRGTAX(t, j) = mrg;
-  AVGTAX(t, j) = avg;
-  c.bassum[j - 1] = bas;
+  MRGTAX(t, J) = mrg;
+  AVGTAX(t, J) = avg;
+  c.bassum[J - 1] = bas;
   c.totrev = rev;
+}
+
+void sweep(Call& c, int32_t j, float alpha, float beta) {
+  switch (j) {
+    case 1:
+      sweep_tax<1>(c, alpha, beta);
+      break;
+    case 2:
+      sweep_tax<2>(c, alpha, beta);
+      break;
+    case 3:
+      sweep_tax<3>(c, alpha, beta);
+      break;
+    default:
+      sweep_tax<4>(c, alpha, beta);
+      break;
+  }
 }
 
 }  // namespace
