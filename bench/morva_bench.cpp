@@ -77,7 +77,7 @@ void transition_sweep() {
                {VDEBT(1), VDEBT(10), VDEBT(25), VDEBT(50), VDEBT(100), VDEBT(149)});
   trn_households();
   if (NMM >= 1) MAXMIN();
-  for (int32_t j = 1; j <= 150; ++j) CAGG(j) = DISCO(1, 55, 1, POPN, j, &CONS(1, j));
+  trn_aggregate_consumption();
   SW.ITERT = SW.ITERT + 1;
   SW.NBAD = trn_clear_markets();
   write_record(Channel::Report, "(4X, I6)", {SW.NBAD});

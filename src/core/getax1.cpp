@@ -166,14 +166,15 @@ void GETAX1(int32_t final_switch, int32_t t) {
 
   float taxbas[4];
   float taxsq[4];
+  const TaxBaseSquares sq = tax_base_squares(t);
   taxbas[0] = CAGG(t);
-  taxsq[0] = DISCO(2, 55, 1, POPN, t, &CONS(1, t));
+  taxsq[0] = sq.consumption;
   taxbas[1] = LABOR(t) * WRATE(t);
-  taxsq[1] = DISCO(2, 55, 3, POPN, t, &LEIS(1, t));
+  taxsq[1] = sq.earnings;
   taxbas[3] = KSTOCK(t) * (MPK(t) + RATE(t) * DEBT(t) - adjc - EXPRAT(t) * invk);
-  taxsq[3] = ipow(RATE(t), 2) * DISCO(2, 55, 1, POPN, t, &ASSET(1, t));
+  taxsq[3] = ipow(RATE(t), 2) * sq.assets;
   taxbas[2] = taxbas[1] + taxbas[3];
-  taxsq[2] = DISCO(2, 55, 4, POPN, t, &ASSET(1, t));
+  taxsq[2] = sq.income;
   for (int32_t j = 0; j < 4; ++j) {
     if (taxbas[j] < 0.1f) taxbas[j] = 1.0f;
     if (taxsq[j] < 0.1f) taxsq[j] = 1.0f;
