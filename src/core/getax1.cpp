@@ -20,9 +20,8 @@ PrivateBlock reg(&priv, sizeof priv);
 
 // Net-of-tax factors stay within [0.15, 1.05].
 inline float clamp_net(float f) {
-  if (f <= 0.15f) return 0.15f;
-  if (f > 1.05f) return 1.05f;
-  return f;
+  const float g = f <= 0.15f ? 0.15f : f;
+  return f > 1.05f ? 1.05f : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
@@ -48,66 +47,107 @@ inline int32_t generation(const Call& c, int32_t a) {
 // One age sweep of tax J with terms alpha, beta: both factors of every age
 // move one damped step toward the schedule at the age's base, the statistics
 // and the household-level revenue are added up. One instance per tax, so
-// the loop holds only that tax's base and factors.
+// the loop holds only that tax's base and factors. The ages' updates and
+// terms do not depend on each other and are formed for all ages first; only
+// the four sums run over the ages in order.
 template <int32_t J>
 void sweep_tax(Call& c, float alpha, float beta) {
   const int32_t t = c.t;
   const float d = c.damp;
   const float keep = c.keep;
+  const float htime = HTIME;
+  const float mpk = MPK(t);
+  const bool household_capital = !c.firm_level;
+
+  float y[55];
+  float fm[55];
+  float fa[55];
+  float ss[55];  // the payroll tax's part of the marginal wage-tax target
+  const float* cons = &CONS(1, t);
+  const float* leis = &LEIS(1, t);
+  const float* wage = &WAGE(1, t);
+  const float* asset = &ASSET(1, t);
+  float* fmt = nullptr;
+  float* fat = nullptr;
+  if constexpr (J == 1) {
+    fmt = &FCM(1, t);
+    fat = &FCA(1, t);
+  } else if constexpr (J == 2) {
+    fmt = &FWM(1, t);
+    fat = &FWA(1, t);
+    const float sstax = SSTAX(t);
+    for (int32_t a = 1; a <= 55; ++a) {
+      const float k = a >= 46 ? 0.0f : 1.0f;
+      ss[a - 1] = sstax * k * (SSRAT(generation(c, a)) - 1.0f);
+    }
+  } else if constexpr (J == 3) {
+    fmt = &FYM(1, t);
+    fat = &FYA(1, t);
+  } else {
+    fmt = &FKM(1, t);
+    fat = &FKA(1, t);
+  }
+
+  for (int32_t i = 0; i < 55; ++i) {
+    if constexpr (J == 1) {
+      y[i] = cons[i];
+    } else if constexpr (J == 2) {
+      y[i] = (htime - leis[i]) * wage[i];
+    } else if constexpr (J == 3) {
+      y[i] = household_capital ? asset[i] * mpk + (htime - leis[i]) * wage[i]
+                               : (htime - leis[i]) * wage[i];
+    } else {
+      y[i] = asset[i] * mpk;
+    }
+  }
+  for (int32_t i = 0; i < 55; ++i) {
+    if constexpr (J == 1) {
+      fm[i] = keep * fmt[i] + d * (1.0f + alpha + beta * y[i]);
+      fa[i] = keep * fat[i] + d * (1.0f + alpha + beta * y[i] / 2.0f);
+    } else if constexpr (J == 2) {
+      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i] + ss[i]));
+      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+    } else {
+      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i]));
+      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+    }
+  }
+  for (int32_t i = 0; i < 55; ++i) {
+    fmt[i] = fm[i];
+    fat[i] = fa[i];
+  }
+
+  float tm[55];
+  float ta[55];
+  float tb[55];
+  float tr[55];
+  const float* w = c.w;
+  for (int32_t i = 0; i < 55; ++i) {
+    tm[i] = (beta * y[i] + alpha) * y[i] * w[i];
+    ta[i] = (beta * y[i] / 2.0f + alpha) * y[i] * w[i];
+    tb[i] = y[i] * w[i];
+    if constexpr (J == 1) {
+      tr[i] = (fa[i] - 1.0f) * y[i] * w[i];
+    } else {
+      tr[i] = (1.0f - fa[i]) * y[i] * w[i];
+    }
+  }
+  const bool adds_revenue = J != 4 || household_capital;
   float mrg = 0.0f;
   float avg = 0.0f;
   float bas = 0.0f;
   float rev = c.totrev;
-  const bool household_capital = !c.firm_level;
-
-  for (int32_t a = 1; a <= 55; ++a) {
-    const float w = c.w[a - 1];
-    float y = 0.0f;
-    float fa = 0.0f;
-    if constexpr (J == 1) {
-      y = CONS(a, t);
-      float& fm = FCM(a, t);
-      fm = keep * fm + d * (1.0f + alpha + beta * y);
-      fa = keep * FCA(a, t) + d * (1.0f + alpha + beta * y / 2.0f);
-      FCA(a, t) = fa;
-    } else if constexpr (J == 2) {
-      y = (HTIME - LEIS(a, t)) * WAGE(a, t);
-      const float k = a >= 46 ? 0.0f : 1.0f;
-      float& fm = FWM(a, t);
-      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y +
-                                      SSTAX(t) * k * (SSRAT(generation(c, a)) - 1.0f)));
-      fa = clamp_net(keep * FWA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
-      FWA(a, t) = fa;
-    } else if constexpr (J == 3) {
-      y = c.firm_level ? (HTIME - LEIS(a, t)) * WAGE(a, t)
-                       : ASSET(a, t) * MPK(t) + (HTIME - LEIS(a, t)) * WAGE(a, t);
-      float& fm = FYM(a, t);
-      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-      fa = clamp_net(keep * FYA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
-      FYA(a, t) = fa;
-    } else {
-      y = ASSET(a, t) * MPK(t);
-      float& fm = FKM(a, t);
-      fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-      fa = clamp_net(keep * FKA(a, t) + d * (1.0f - alpha - beta * y / 2.0f));
-      FKA(a, t) = fa;
-    }
-    mrg = mrg + (beta * y + alpha) * y * w;
-    avg = avg + (beta * y / 2.0f + alpha) * y * w;
-    bas = bas + y * w;
-    if constexpr (J == 1) {
-      rev = rev + (fa - 1.0f) * y * w;
-    } else if constexpr (J == 4) {
-      if (household_capital) rev = rev + (1.0f - fa) * y * w;
-    } else {
-      rev = rev + (1.0f - fa) * y * w;
-    }
+  for (int32_t i = 0; i < 55; ++i) {
+    mrg = mrg + tm[i];
+    avg = avg + ta[i];
+    bas = bas + tb[i];
+    if (adds_revenue) rev = rev + tr[i];
   }
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.
   if constexpr (J == 3 || J == 4) {
-    if (c.firm_level) rev = rev + (1.0f - (J == 3 ? FYA(1, t) : FKA(1, t))) * c.taxbas4;
+    if (c.firm_level) rev = rev + (1.0f - fa[0]) * c.taxbas4;
   }
 
   MRGTAX(t, J) = mrg;

@@ -75,36 +75,61 @@ float checked_plan(int32_t a0, int32_t y0) {
 
 // The powers of all ages are independent of each other given the ages'
 // bases, so each kind is taken for all ages in a loop of its own (the calls
-// overlap), and the recursions over the ages run over the stored values.
-// Every value is formed by the same operations in the same order as age by
-// age.
+// overlap); the running products over the ages are formed first, so that
+// the divisions of all ages are independent too, and only the sum runs over
+// the ages in order. Every value is formed by the same operations in the
+// same order as age by age.
 float GETX1(int32_t a0, int32_t y0) {
   const float neg_rhom1 = -RHOM1;
   const float neg_rhov = -RHOV;
+  const float alpha = ALPHA;
+  const float vexp = VEXP;
+  const float gamneg = GAMNEG;
+  const float delta1 = DELTA1;
   PlanScratch& p = plan_scratch;
   p.a0 = 0;
 
   float fcm[56];   // price of consumption
   float sw[56];    // effective wage
+  float mnet[56];  // marginal net-of-tax wage share
   float net[56];   // average net-of-tax wage share
   float fca[56];   // average tax factor of consumption
   float mfac[56];  // marginal net interest factor of the age after
   float afac[56];  // average net interest factor of the age after
+  float dm[56];    // marginal net interest factors of the ages a0+1..k
+  float da[56];    // average net interest factors of the ages a0+1..k
+  float dpow[56];  // DELTA1^(k - a0), one factor per age
   float v[56];     // leisure price index to VEXP
   float ratio[56];
+  float crat[56];
+  float term[56];
 
   for (int32_t k = a0; k <= 55; ++k) {
     const int32_t t = year_of_age(a0, y0, k);
     const int32_t tn = next_age_year(a0, y0, k);
     fcm[k] = FCM(k, t);
     sw[k] = SUMWAG(t, k);
-    // net effective wage over the price of consumption, over ALPHA
-    p.x[k] = sw[k] * (FYM(k, t) + FWM(k, t) - 1.0f) / ALPHA / fcm[k];
+    mnet[k] = FYM(k, t) + FWM(k, t) - 1.0f;
     net[k] = FYA(k, t) + FWA(k, t) - 1.0f;
     fca[k] = FCA(k, t);
-    mfac[k] = 1.0f + (FKM(k + 1, tn) + FYM(k + 1, tn) - 1.0f) * RATE(tn);
-    afac[k] = 1.0f + (FKA(k + 1, tn) + FYA(k + 1, tn) - 1.0f) * RATE(tn);
+    const float rn = RATE(tn);
+    mfac[k] = 1.0f + (FKM(k + 1, tn) + FYM(k + 1, tn) - 1.0f) * rn;
+    afac[k] = 1.0f + (FKA(k + 1, tn) + FYA(k + 1, tn) - 1.0f) * rn;
   }
+  float dmk = 1.0f;
+  float dak = 1.0f;
+  float dpk = 1.0f;
+  for (int32_t k = a0; k <= 55; ++k) {
+    dm[k] = dmk;
+    da[k] = dak;
+    dpow[k] = dpk;
+    dmk = dmk * mfac[k];
+    dak = dak * afac[k];
+    dpk = dpk * delta1;
+  }
+
+  // net effective wage over the price of consumption, over ALPHA
+  for (int32_t k = a0; k <= 55; ++k) p.x[k] = sw[k] * mnet[k] / alpha / fcm[k];
 
   bool ok = true;
   for (int32_t k = a0; k <= 55; ++k) {
@@ -114,35 +139,31 @@ float GETX1(int32_t a0, int32_t y0) {
     p.leisure_ratio[k] = std::pow(x, neg_rhov);
   }
   for (int32_t k = a0; k <= 55; ++k) {
-    const float b = 1.0f + ALPHA * v[k];
+    const float b = 1.0f + alpha * v[k];
     ok = ok & (b > 0.0f);
-    v[k] = std::pow(b, VEXP);
+    v[k] = std::pow(b, vexp);
   }
 
   // Euler equation relative to the first planned age
   const float v1 = v[a0];
   const float fc1 = fcm[a0];
-  float dm = 1.0f;    // marginal net interest factors of the ages a0+1..k
-  float dpow = 1.0f;  // DELTA1^(k - a0), one factor per age
-  for (int32_t k = a0; k <= 55; ++k) {
-    ratio[k] = v1 / v[k] * fcm[k] / fc1 * dpow / dm;
-    ok = ok & (ratio[k] > 0.0f);
-    dm = dm * mfac[k];
-    dpow = dpow * DELTA1;
-  }
+  for (int32_t k = a0; k <= 55; ++k) ratio[k] = v1 / v[k] * fcm[k] / fc1 * dpow[k] / dm[k];
+  for (int32_t k = a0; k <= 55; ++k) ok = ok & (ratio[k] > 0.0f);
   if (!ok) return checked_plan(a0, y0);
-  for (int32_t k = a0; k <= 55; ++k) CRAT(k) = std::pow(ratio[k], GAMNEG);
+  for (int32_t k = a0; k <= 55; ++k) crat[k] = std::pow(ratio[k], gamneg);
 
   // consumption at its average tax factor plus leisure at the net wage
-  float s = 0.0f;
-  float da = 1.0f;  // average net interest factors of the ages a0+1..k
   for (int32_t k = a0; k <= 55; ++k) {
-    s = s + CRAT(k) * (fca[k] + p.leisure_ratio[k] * sw[k] * net[k]) / da;
-    da = da * afac[k];
+    term[k] = crat[k] * (fca[k] + p.leisure_ratio[k] * sw[k] * net[k]) / da[k];
+  }
+  float s = 0.0f;
+  for (int32_t k = a0; k <= 55; ++k) {
+    CRAT(k) = crat[k];
+    s = s + term[k];
   }
 
   // No bequest motive, no term.
-  if (ALT != 0.0f) s = s + bequest_term(fcm[55], v[55], da, afac[55]);
+  if (ALT != 0.0f) s = s + bequest_term(fcm[55], v[55], dak, afac[55]);
   const float share = spending_share(s);
   p.a0 = a0;
   p.y0 = y0;
