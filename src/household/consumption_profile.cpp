@@ -2,6 +2,7 @@
 
 #include "core/fatal.h"
 #include "core/model_state.h"
+#include "core/popn_power.h"
 #include "household/household_key.h"
 #include "household/plan_scratch.h"
 #include "household/powers.h"
@@ -22,7 +23,7 @@ constexpr const char* kWhere = "GETX1";
 float bequest_term(float fcm, float v, float da, float r_after) {
   const float gam = 1.0f / GAMMA;
   plan_scratch.taste = rpow(ALT, gam, kWhere);
-  plan_scratch.growth = rpow(ipow(POPN1, 20), 1.0f - gam, kWhere);
+  plan_scratch.growth = rpow(popn1_power<20>(), 1.0f - gam, kWhere);
   plan_scratch.price = rpow(fcm / v, GAMNEG, kWhere);
   return plan_scratch.taste * CRAT(55) * plan_scratch.growth / plan_scratch.price / da * r_after;
 }

@@ -2,6 +2,7 @@
 
 #include "core/fatal.h"
 #include "core/model_state.h"
+#include "core/popn_power.h"
 #include "household/household_key.h"
 #include "household/plan_scratch.h"
 #include "household/powers.h"
@@ -63,7 +64,7 @@ void GETCTR(int32_t a0, int32_t y0) {
                 CONS(p, tp) * FCA(p, tp);
       if (k >= 47) a = a + BEN(b) * REPRAT(tp);
       if (k == 36) {
-        const float cohort_ratio = ipow(POPN1, 20);
+        const float cohort_ratio = popn1_power<20>();
         if (cohort_ratio == 0.0f) fatal_stop(kWhere, "inheritance divided by a zero cohort ratio");
         a = a + BEQ(tp) / cohort_ratio;
       }
@@ -78,7 +79,8 @@ void GETCTR(int32_t a0, int32_t y0) {
   } else if (ALT != 0.0f) {
     const float gam = 1.0f / GAMMA;
     const float v55 = rpow(1.0f + ALPHA * rpow(x, -RHOM1, kWhere), VEXP, kWhere);
-    BEQ(t55) = rpow(ALT, gam, kWhere) * CONS(55, t55) * rpow(ipow(POPN1, 20), 1.0f - gam, kWhere) /
+    BEQ(t55) = rpow(ALT, gam, kWhere) * CONS(55, t55) *
+               rpow(popn1_power<20>(), 1.0f - gam, kWhere) /
                rpow(FCM(55, t55) / v55, GAMNEG, kWhere);
   } else {
     BEQ(t55) = 0.0f;
