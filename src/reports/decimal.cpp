@@ -36,12 +36,12 @@ void exact_decimal(float x, Decimal& v) {
   const uint32_t bits = std::bit_cast<uint32_t>(x) & 0x7fffffffu;
   const int32_t biased = static_cast<int32_t>(bits >> 23);
   uint32_t m = bits & 0x7fffffu;
-  int32_t e = -149;
+  int32_t e = m == 0 ? 0 : -149;  // zero: a zero integer part and fraction
   if (biased != 0) {
     m |= 0x800000u;
     e = biased - 150;
   }
-  if (m == 0 || e < -124 || e > 39) {
+  if (e < -124 || e > 39) {
     printed_decimal(x, v);
     return;
   }
