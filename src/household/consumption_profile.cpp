@@ -149,9 +149,11 @@ float GETX1(int32_t a0, int32_t y0) {
   const float v1 = v[a0];
   const float fc1 = fcm[a0];
   for (int32_t k = a0; k <= 55; ++k) ratio[k] = v1 / v[k] * fcm[k] / fc1 * dpow[k] / dm[k];
-  for (int32_t k = a0; k <= 55; ++k) ok = ok & (ratio[k] > 0.0f);
+  for (int32_t k = a0; k <= 55; ++k) {
+    ok = ok & (ratio[k] > 0.0f);
+    crat[k] = std::pow(ratio[k], gamneg);
+  }
   if (!ok) return checked_plan(a0, y0);
-  for (int32_t k = a0; k <= 55; ++k) crat[k] = std::pow(ratio[k], gamneg);
 
   // consumption at its average tax factor plus leisure at the net wage
   for (int32_t k = a0; k <= 55; ++k) {
