@@ -76,9 +76,12 @@ void sweep_tax(Call& c, float alpha, float beta) {
     fmt = &FWM(1, t);
     fat = &FWA(1, t);
     const float sstax = SSTAX(t);
+    const bool one_generation = t == 0 || c.final_switch == 1;
+    const float r1 = SSRAT(generation(c, 1)) - 1.0f;
     for (int32_t a = 1; a <= 55; ++a) {
       const float k = a >= 46 ? 0.0f : 1.0f;
-      ss[a - 1] = sstax * k * (SSRAT(generation(c, a)) - 1.0f);
+      const float r = one_generation ? r1 : SSRAT(t - a + 55) - 1.0f;
+      ss[a - 1] = sstax * k * r;
     }
   } else if constexpr (J == 3) {
     fmt = &FYM(1, t);
