@@ -43,6 +43,9 @@ void GETCTR(int32_t a0, int32_t y0) {
   PlanScratch& plan = plan_scratch;
   const bool planned = plan.a0 == a0 && plan.y0 == y0;
   plan.a0 = 0;
+  // the wealth of the age before, as last stored (held here so that the
+  // recursion does not wait on its own store)
+  float before = ASSET(a0, year_of_age(a0, y0, a0));
 
   for (int32_t k = a0; k <= 55; ++k) {
     const int32_t t = year_of_age(a0, y0, k);
@@ -59,7 +62,7 @@ void GETCTR(int32_t a0, int32_t y0) {
       // wealth at the start of age k from the age before
       const int32_t p = k - 1;
       const int32_t tp = prev_age_year(a0, y0, k);
-      float a = interest_factor(p, tp) * ASSET(p, tp) +
+      float a = interest_factor(p, tp) * before +
                 (HTIME - LEIS(p, tp)) * WAGE(p, tp) * (FYA(p, tp) + FWA(p, tp) - 1.0f - SSTAX(tp)) -
                 CONS(p, tp) * FCA(p, tp);
       if (k >= 47) a = a + BEN(b) * REPRAT(tp);
@@ -69,6 +72,7 @@ void GETCTR(int32_t a0, int32_t y0) {
         a = a + BEQ(tp) / cohort_ratio;
       }
       ASSET(k, t) = a;
+      before = a;
     }
   }
 
