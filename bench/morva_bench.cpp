@@ -77,7 +77,7 @@ void transition_sweep() {
                {VDEBT(1), VDEBT(10), VDEBT(25), VDEBT(50), VDEBT(100), VDEBT(149)});
   trn_households();
   if (NMM >= 1) MAXMIN();
-  for (int32_t j = 1; j <= 150; ++j) CAGG(j) = DISCO(1, 55, 1, POPN, j, &CONS(1, j));
+  trn_aggregate_consumption();
   SW.ITERT = SW.ITERT + 1;
   SW.NBAD = trn_clear_markets();
   write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
@@ -105,12 +105,13 @@ void steady_state_pass() {
 
 // The real powers and exponentials of one sweep after the first (closed
 // economy, unit elasticity, no bequest motive, no maxi-min: the example),
-// counted in the routines that the sweep calls:
+// counted in the routines that the sweep calls; a value formed again from
+// the same operands counts once:
 //   GETPRD, years 1..150: 2 powers each (wage rate, return);
-//   GETWAG, years 1..150: 55 exponentials each (one per age);
+//   GETWAG: 55 exponentials (one per age, the same in every year);
 //   GETX1, every planned age of every household: 4 powers (the leisure
-//     ratio, the price index, the Euler ratio, leisure spending);
-//   GETCTR, every planned age: 1 power (leisure);
+//     ratio, the price index, the Euler ratio, leisure spending), the last
+//     of which is GETCTR's leisure too;
 //   SHAD2, every age from the update's first age to 55 with positive
 //     consumption: 1 power (the shadow-wage target).
 // The households are the cohorts born in years 1..150 (ages 1..55) and those
@@ -124,7 +125,7 @@ struct Floor {
 Floor count_floor() {
   Floor f;
   f.powers += 2 * 150;
-  f.exponentials += 55 * 150;
+  f.exponentials += 55;
   int64_t planned = 0;
   int64_t shadow = 0;
   auto household = [&](int32_t a0, int32_t y0) {
@@ -136,7 +137,7 @@ Floor count_floor() {
   };
   for (int32_t j = 1; j <= 150; ++j) household(1, j);
   for (int32_t i = 2; i <= 55; ++i) household(i, 1);
-  f.powers += 4 * planned + planned + shadow;
+  f.powers += 4 * planned + shadow;
   return f;
 }
 

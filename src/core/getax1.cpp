@@ -20,9 +20,8 @@ PrivateBlock reg(&priv, sizeof priv);
 
 // Net-of-tax factors stay within [0.15, 1.05].
 inline float clamp_net(float f) {
-  if (f <= 0.15f) return 0.15f;
-  if (f > 1.05f) return 1.05f;
-  return f;
+  const float g = f <= 0.15f ? 0.15f : f;
+  return f > 1.05f ? 1.05f : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
@@ -45,86 +44,136 @@ inline int32_t generation(const Call& c, int32_t a) {
   return c.t - a + 55;
 }
 
-// One age sweep of tax j with terms alpha, beta: both factors of every age move
-// one damped step toward the schedule at the age's base, the statistics and
-// the household-level revenue are added up.
-void sweep(Call& c, int32_t j, float alpha, float beta) {
+// One age sweep of tax J with terms alpha, beta: both factors of every age
+// move one damped step toward the schedule at the age's base, the statistics
+// and the household-level revenue are added up. One instance per tax, so
+// the loop holds only that tax's base and factors. The ages' updates and
+// terms do not depend on each other and are formed for all ages first; only
+// the four sums run over the ages in order.
+template <int32_t J>
+void sweep_tax(Call& c, float alpha, float beta) {
   const int32_t t = c.t;
   const float d = c.damp;
   const float keep = c.keep;
+  const float htime = HTIME;
+  const float mpk = MPK(t);
+  const bool household_capital = !c.firm_level;
+
+  float y[55];
+  float fm[55];
+  float fa[55];
+  float ss[55];  // the payroll tax's part of the marginal wage-tax target
+  const float* cons = &CONS(1, t);
+  const float* leis = &LEIS(1, t);
+  const float* wage = &WAGE(1, t);
+  const float* asset = &ASSET(1, t);
+  float* fmt = nullptr;
+  float* fat = nullptr;
+  if constexpr (J == 1) {
+    fmt = &FCM(1, t);
+    fat = &FCA(1, t);
+  } else if constexpr (J == 2) {
+    fmt = &FWM(1, t);
+    fat = &FWA(1, t);
+    const float sstax = SSTAX(t);
+    const bool one_generation = t == 0 || c.final_switch == 1;
+    const float r1 = SSRAT(generation(c, 1)) - 1.0f;
+    for (int32_t a = 1; a <= 55; ++a) {
+      const float k = a >= 46 ? 0.0f : 1.0f;
+      const float r = one_generation ? r1 : SSRAT(t - a + 55) - 1.0f;
+      ss[a - 1] = sstax * k * r;
+    }
+  } else if constexpr (J == 3) {
+    fmt = &FYM(1, t);
+    fat = &FYA(1, t);
+  } else {
+    fmt = &FKM(1, t);
+    fat = &FKA(1, t);
+  }
+
+  for (int32_t i = 0; i < 55; ++i) {
+    if constexpr (J == 1) {
+      y[i] = cons[i];
+    } else if constexpr (J == 2) {
+      y[i] = (htime - leis[i]) * wage[i];
+    } else if constexpr (J == 3) {
+      y[i] = household_capital ? asset[i] * mpk + (htime - leis[i]) * wage[i]
+                               : (htime - leis[i]) * wage[i];
+    } else {
+      y[i] = asset[i] * mpk;
+    }
+  }
+  for (int32_t i = 0; i < 55; ++i) {
+    if constexpr (J == 1) {
+      fm[i] = keep * fmt[i] + d * (1.0f + alpha + beta * y[i]);
+      fa[i] = keep * fat[i] + d * (1.0f + alpha + beta * y[i] / 2.0f);
+    } else if constexpr (J == 2) {
+      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i] + ss[i]));
+      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+    } else {
+      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i]));
+      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+    }
+  }
+  for (int32_t i = 0; i < 55; ++i) {
+    fmt[i] = fm[i];
+    fat[i] = fa[i];
+  }
+
+  float tm[55];
+  float ta[55];
+  float tb[55];
+  float tr[55];
+  const float* w = c.w;
+  for (int32_t i = 0; i < 55; ++i) {
+    tm[i] = (beta * y[i] + alpha) * y[i] * w[i];
+    ta[i] = (beta * y[i] / 2.0f + alpha) * y[i] * w[i];
+    tb[i] = y[i] * w[i];
+    if constexpr (J == 1) {
+      tr[i] = (fa[i] - 1.0f) * y[i] * w[i];
+    } else {
+      tr[i] = (1.0f - fa[i]) * y[i] * w[i];
+    }
+  }
+  const bool adds_revenue = J != 4 || household_capital;
   float mrg = 0.0f;
   float avg = 0.0f;
   float bas = 0.0f;
   float rev = c.totrev;
-
-  for (int32_t a = 1; a <= 55; ++a) {
-    const float w = c.w[a - 1];
-    float y = 0.0f;
-    switch (j) {
-      case 1: {
-        y = CONS(a, t);
-        float& fm = FCM(a, t);
-        fm = keep * fm + d * (1.0f + alpha + beta * y);
-        float& fa = FCA(a, t);
-        fa = keep * fa + d * (1.0f + alpha + beta * y / 2.0f);
-        break;
-      }
-      case 2: {
-        y = (HTIME - LEIS(a, t)) * WAGE(a, t);
-        const float k = a >= 46 ? 0.0f : 1.0f;
-        float& fm = FWM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y +
-                                        SSTAX(t) * k * (SSRAT(generation(c, a)) - 1.0f)));
-        float& fa = FWA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
-      case 3: {
-        y = c.firm_level ? (HTIME - LEIS(a, t)) * WAGE(a, t)
-                         : ASSET(a, t) * MPK(t) + (HTIME - LEIS(a, t)) * WAGE(a, t);
-        float& fm = FYM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-        float& fa = FYA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
-      default: {
-        y = ASSET(a, t) * MPK(t);
-        float& fm = FKM(a, t);
-        fm = clamp_net(keep * fm + d * (1.0f - alpha - beta * y));
-        float& fa = FKA(a, t);
-        fa = clamp_net(keep * fa + d * (1.0f - alpha - beta * y / 2.0f));
-        break;
-      }
-    }
-    mrg = mrg + (beta * y + alpha) * y * w;
-    avg = avg + (beta * y / 2.0f + alpha) * y * w;
-    bas = bas + y * w;
-    switch (j) {
-      case 1:
-        rev = rev + (FCA(a, t) - 1.0f) * y * w;
-        break;
-      case 2:
-        rev = rev + (1.0f - FWA(a, t)) * y * w;
-        break;
-      case 3:
-        rev = rev + (1.0f - FYA(a, t)) * y * w;
-        break;
-      default:
-        if (!c.firm_level) rev = rev + (1.0f - FKA(a, t)) * y * w;
-        break;
-    }
+  for (int32_t i = 0; i < 55; ++i) {
+    mrg = mrg + tm[i];
+    avg = avg + ta[i];
+    bas = bas + tb[i];
+    if (adds_revenue) rev = rev + tr[i];
   }
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.
-  if (c.firm_level && j == 3) rev = rev + (1.0f - FYA(1, t)) * c.taxbas4;
-  if (c.firm_level && j == 4) rev = rev + (1.0f - FKA(1, t)) * c.taxbas4;
+  if constexpr (J == 3 || J == 4) {
+    if (c.firm_level) rev = rev + (1.0f - fa[0]) * c.taxbas4;
+  }
 
-  MRGTAX(t, j) = mrg;
-  AVGTAX(t, j) = avg;
-  c.bassum[j - 1] = bas;
+  MRGTAX(t, J) = mrg;
+  AVGTAX(t, J) = avg;
+  c.bassum[J - 1] = bas;
   c.totrev = rev;
+}
+
+void sweep(Call& c, int32_t j, float alpha, float beta) {
+  switch (j) {
+    case 1:
+      sweep_tax<1>(c, alpha, beta);
+      break;
+    case 2:
+      sweep_tax<2>(c, alpha, beta);
+      break;
+    case 3:
+      sweep_tax<3>(c, alpha, beta);
+      break;
+    default:
+      sweep_tax<4>(c, alpha, beta);
+      break;
+  }
 }
 
 }  // namespace
@@ -160,14 +209,15 @@ void GETAX1(int32_t final_switch, int32_t t) {
 
   float taxbas[4];
   float taxsq[4];
+  const TaxBaseSquares sq = tax_base_squares(t);
   taxbas[0] = CAGG(t);
-  taxsq[0] = DISCO(2, 55, 1, POPN, t, &CONS(1, t));
+  taxsq[0] = sq.consumption;
   taxbas[1] = LABOR(t) * WRATE(t);
-  taxsq[1] = DISCO(2, 55, 3, POPN, t, &LEIS(1, t));
+  taxsq[1] = sq.earnings;
   taxbas[3] = KSTOCK(t) * (MPK(t) + RATE(t) * DEBT(t) - adjc - EXPRAT(t) * invk);
-  taxsq[3] = ipow(RATE(t), 2) * DISCO(2, 55, 1, POPN, t, &ASSET(1, t));
+  taxsq[3] = ipow(RATE(t), 2) * sq.assets;
   taxbas[2] = taxbas[1] + taxbas[3];
-  taxsq[2] = DISCO(2, 55, 4, POPN, t, &ASSET(1, t));
+  taxsq[2] = sq.income;
   for (int32_t j = 0; j < 4; ++j) {
     if (taxbas[j] < 0.1f) taxbas[j] = 1.0f;
     if (taxsq[j] < 0.1f) taxsq[j] = 1.0f;
@@ -184,12 +234,8 @@ void GETAX1(int32_t final_switch, int32_t t) {
   c.firm_level = TOBQ(tnext) != 1.0f || EXPVAL(tnext) != 0.0f;
   c.taxbas4 = taxbas[3];
 
-  const float base = 1.0f + POPN;
-  float grow = 1.0f;
-  for (int32_t a = 1; a <= 55; ++a) {
-    if (a > 1) grow = grow * base;
-    c.w[a - 1] = 1.0f / grow;
-  }
+  const float* w = cohort_weights(POPN);
+  for (int32_t a = 1; a <= 55; ++a) c.w[a - 1] = w[a - 1];
 
   // First pass: the taxes whose terms are both given.
   for (int32_t j = 1; j <= 4; ++j) {

@@ -3,6 +3,7 @@
 #include "core/fatal.h"
 #include "core/int_power.h"
 #include "core/model_state.h"
+#include "core/popn_power.h"
 
 namespace morva {
 
@@ -18,7 +19,7 @@ float GETSS0(int32_t benefit_index, float payroll) {
   // population growth the closed form is 0/0; the sum it stands for is 10.
   const float v = 1.0f / POPN1;
   const float f = v == 1.0f ? 10.0f : (ipow(v, 10) - 1.0f) / (v - 1.0f);
-  const float grow45 = ipow(POPN1, 45);
+  const float grow45 = popn1_power<45>();
 
   const float benefits = BEN(g) * REPRAT(t) * f / grow45;
   return finite_or_stop(benefits / payroll, "GETSS0", "payroll tax rate is not a finite number");
@@ -37,7 +38,7 @@ float GETSS1(int32_t t) {
     if (k > 0) grow = grow * POPN1;
     s = s + grow * BEN(t + k);
   }
-  const float benefits = s / ipow(POPN1, 54) * REPRAT(t);
+  const float benefits = s / popn1_power<54>() * REPRAT(t);
   return finite_or_stop(benefits / payroll, "GETSS1", "payroll tax rate is not a finite number");
 }
 

@@ -14,9 +14,10 @@ void REPEAT(int32_t mode, int32_t t, float& flag) {
   const float kold = KSTOCK(t);
   const float lold = LABOR(t);
 
-  LABOR(t) = DISCO(1, 55, 2, POPN, t, &LEIS(1, t));
-  LAB45(t) = DISCO(1, 45, 2, POPN, t, &LEIS(1, t));
-  const float assets = DISCO(1, 55, 1, POPN, t, &ASSET(1, t));
+  const LabourSums sums = labour_sums(t);
+  LABOR(t) = sums.labour;
+  LAB45(t) = sums.labour45;
+  const float assets = sums.assets;
 
   const float value = TOBQ(t) + DEBT(t);
   if (value == 0.0f) fatal_stop("REPEAT", "Tobin's q plus government debt is zero");

@@ -24,6 +24,9 @@ void trn_rate_path();
 // 1..150, then the households alive in year 1.
 void trn_households();
 
+// Aggregate consumption CAGG of every year 1..150.
+void trn_aggregate_consumption();
+
 // Payroll tax and market clearing of every year; returns the number of years
 // that have not converged.
 int32_t trn_clear_markets();

@@ -67,6 +67,13 @@ void trn_households() {
   }
 }
 
+void trn_aggregate_consumption() {
+  // two years at a time, their sums in one pass
+  for (int32_t j = 1; j <= 149; j += 2) {
+    plain_sums(55, POPN, &CONS(1, j), &CONS(1, j + 1), CAGG(j), CAGG(j + 1));
+  }
+}
+
 int32_t trn_clear_markets() {
   int32_t nbad = 0;
   for (int32_t j = 1; j <= 150; ++j) {
@@ -93,7 +100,7 @@ void GETTRN() {
 
     trn_households();
     if (NMM >= 1) MAXMIN();
-    for (int32_t j = 1; j <= 150; ++j) CAGG(j) = DISCO(1, 55, 1, POPN, j, &CONS(1, j));
+    trn_aggregate_consumption();
 
     SW.ITERT = SW.ITERT + 1;
     SW.NBAD = trn_clear_markets();

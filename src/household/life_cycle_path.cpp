@@ -2,7 +2,9 @@
 
 #include "core/fatal.h"
 #include "core/model_state.h"
+#include "core/popn_power.h"
 #include "household/household_key.h"
+#include "household/plan_scratch.h"
 #include "household/powers.h"
 #include "household/wage_profile.h"
 
@@ -37,36 +39,52 @@ void GETCTR(int32_t a0, int32_t y0) {
   const float c1 = CONS(a0, y0);
   const float neg_rhov = -RHOV;
   float x = 0.0f;
+  // The plan of GETX1 for this household has formed the leisure ratios.
+  PlanScratch& plan = plan_scratch;
+  const bool planned = plan.a0 == a0 && plan.y0 == y0;
+  plan.a0 = 0;
+  // the wealth of the age before, as last stored (held here so that the
+  // recursion does not wait on its own store)
+  float before = ASSET(a0, year_of_age(a0, y0, a0));
 
   for (int32_t k = a0; k <= 55; ++k) {
     const int32_t t = year_of_age(a0, y0, k);
     CONS(k, t) = CRAT(k) * c1;
     // leisure at the ratio to consumption of its first-order condition
-    x = SUMWAG(t, k) * (FYM(k, t) + FWM(k, t) - 1.0f) / ALPHA / FCM(k, t);
-    LEIS(k, t) = CONS(k, t) * rpow(x, neg_rhov, kWhere);
+    if (planned) {
+      x = plan.x[k];
+      LEIS(k, t) = CONS(k, t) * plan.leisure_ratio[k];
+    } else {
+      x = SUMWAG(t, k) * (FYM(k, t) + FWM(k, t) - 1.0f) / ALPHA / FCM(k, t);
+      LEIS(k, t) = CONS(k, t) * rpow(x, neg_rhov, kWhere);
+    }
     if (k > a0) {
       // wealth at the start of age k from the age before
       const int32_t p = k - 1;
       const int32_t tp = prev_age_year(a0, y0, k);
-      float a = interest_factor(p, tp) * ASSET(p, tp) +
+      float a = interest_factor(p, tp) * before +
                 (HTIME - LEIS(p, tp)) * WAGE(p, tp) * (FYA(p, tp) + FWA(p, tp) - 1.0f - SSTAX(tp)) -
                 CONS(p, tp) * FCA(p, tp);
       if (k >= 47) a = a + BEN(b) * REPRAT(tp);
       if (k == 36) {
-        const float cohort_ratio = ipow(POPN1, 20);
+        const float cohort_ratio = popn1_power<20>();
         if (cohort_ratio == 0.0f) fatal_stop(kWhere, "inheritance divided by a zero cohort ratio");
         a = a + BEQ(tp) / cohort_ratio;
       }
       ASSET(k, t) = a;
+      before = a;
     }
   }
 
   // Bequest left at 55, from the consumption and leisure price of age 55.
   const int32_t t55 = year_of_age(a0, y0, 55);
-  if (ALT != 0.0f) {
+  if (ALT != 0.0f && planned) {
+    BEQ(t55) = plan.taste * CONS(55, t55) * plan.growth / plan.price;
+  } else if (ALT != 0.0f) {
     const float gam = 1.0f / GAMMA;
     const float v55 = rpow(1.0f + ALPHA * rpow(x, -RHOM1, kWhere), VEXP, kWhere);
-    BEQ(t55) = rpow(ALT, gam, kWhere) * CONS(55, t55) * rpow(ipow(POPN1, 20), 1.0f - gam, kWhere) /
+    BEQ(t55) = rpow(ALT, gam, kWhere) * CONS(55, t55) *
+               rpow(popn1_power<20>(), 1.0f - gam, kWhere) /
                rpow(FCM(55, t55) / v55, GAMNEG, kWhere);
   } else {
     BEQ(t55) = 0.0f;

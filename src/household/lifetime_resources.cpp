@@ -2,6 +2,7 @@
 
 #include "core/fatal.h"
 #include "core/model_state.h"
+#include "core/popn_power.h"
 #include "household/household_key.h"
 #include "household/powers.h"
 #include "household/wage_profile.h"
@@ -29,7 +30,7 @@ float GETPV1(int32_t a0, int32_t y0) {
     // payroll tax on labour earnings at the leisure of the latest solve
     pv = pv - (HTIME - LEIS(k, t)) * SSTAX(t) * WAGE(k, t) / d;
     if (k == 35) {
-      const float cohort_ratio = ipow(POPN1, 20);
+      const float cohort_ratio = popn1_power<20>();
       if (cohort_ratio == 0.0f) fatal_stop("GETPV1", "inheritance divided by a zero cohort ratio");
       pv = pv + BEQ(t) / d / cohort_ratio;
     }

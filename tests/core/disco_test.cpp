@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/econ_fixture.h"
+#include "core/int_power.h"
 #include "core/model_state.h"
 
 namespace morva {
@@ -58,6 +59,28 @@ TEST_F(Disco, PlainModeSumsPowersWithCohortWeights) {
   float ones[55];
   fill_column(ones, 55, 1.0f);
   EXPECT_NEAR(DISCO(1, 55, 1, 0.01f, 10, ones), 42.57f, 0.005f);
+}
+
+// The kept weights follow the rate of each call, whichever rates came before.
+TEST_F(Disco, WeightsOfEachCallsRate) {
+  float x[55];
+  for (int32_t a = 1; a <= 55; ++a) x[a - 1] = 1.0f + 0.1f * static_cast<float>(a);
+  auto fresh = [&](float r) {
+    float s = 0.0f;
+    float grow = 1.0f;
+    for (int32_t a = 1; a <= 55; ++a) {
+      if (a > 1) grow = grow * (1.0f + r);
+      s = s + x[a - 1] * (1.0f / grow);
+    }
+    return s;
+  };
+  const float rates[] = {0.01f, 0.0f, 0.03f, 0.01f, 0.03f, 0.0f, -0.0f, 0.01f, 0.01f};
+  for (float r : rates) {
+    EXPECT_EQ(DISCO(1, 55, 1, r, 10, x), fresh(r)) << r;
+    const float* w = cohort_weights(r);
+    EXPECT_EQ(w[0], 1.0f) << r;
+    EXPECT_EQ(w[54], 1.0f / ipow(1.0f + r, 54)) << r;
+  }
 }
 
 TEST_F(Disco, PlainSumAddsAgesInOrder) {
@@ -136,6 +159,35 @@ TEST_F(Disco, PastLabourReadsEachAgeInItsOwnYear) {
   }
 }
 
+// The sums formed in one pass are those of their own calls, to the bit.
+TEST_F(Disco, SumsInOnePassAreThoseOfTheirCalls) {
+  set_popn(0.013f);
+  MPK(10) = 0.07f;
+  for (int32_t a = 1; a <= 56; ++a) {
+    const float fa = static_cast<float>(a);
+    if (a <= 55) CONS(a, 10) = 0.3f + 0.011f * fa;
+    if (a <= 55) CONS(a, 11) = 0.7f - 0.007f * fa;
+    LEIS(a, 10) = 0.2f + 0.013f * fa;
+    ASSET(a, 10) = 1.9f * fa - 0.031f * fa * fa;
+  }
+  float c10 = 0.0f, c11 = 0.0f;
+  plain_sums(55, POPN, &CONS(1, 10), &CONS(1, 11), c10, c11);
+  EXPECT_EQ(c10, DISCO(1, 55, 1, POPN, 10, &CONS(1, 10)));
+  EXPECT_EQ(c11, DISCO(1, 55, 1, POPN, 11, &CONS(1, 11)));
+
+  const LabourSums l = labour_sums(10);
+  EXPECT_EQ(l.labour, DISCO(1, 55, 2, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(l.labour45, DISCO(1, 45, 2, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(l.assets, DISCO(1, 55, 1, POPN, 10, &ASSET(1, 10)));
+
+  const TaxBaseSquares q = tax_base_squares(10);
+  EXPECT_EQ(q.consumption, DISCO(2, 55, 1, POPN, 10, &CONS(1, 10)));
+  EXPECT_EQ(q.earnings, DISCO(2, 55, 3, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(q.assets, DISCO(2, 55, 1, POPN, 10, &ASSET(1, 10)));
+  EXPECT_EQ(q.income, DISCO(2, 55, 4, POPN, 10, &ASSET(1, 10)));
+  EXPECT_NE(q.income, q.earnings);
+}
+
 TEST(DiscoDeath, UndefinedCallsStopTheRun) {
   fresh_state();
   set_wages(3, 1.0f);
@@ -145,6 +197,10 @@ TEST(DiscoDeath, UndefinedCallsStopTheRun) {
   EXPECT_EXIT(DISCO(1, 55, 1, -1.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*1 \\+ rate");
   WAGE(1, 3) = 0.0f;
   EXPECT_EXIT(DISCO(1, 55, 2, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
+  EXPECT_EXIT(labour_sums(3), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
+  WAGE(1, 3) = 1.0f;
+  CONS(7, 3) = 1e30f;
+  EXPECT_EXIT(tax_base_squares(3), ::testing::ExitedWithCode(4), "DISCO.*not a finite number");
 }
 
 }  // namespace

@@ -83,5 +83,22 @@ TEST(ConsumptionProfileDeath, NegativeNetWageShareIsAFatalStop) {
   EXPECT_EXIT(GETX1(1, 0), testing::ExitedWithCode(4), "");
 }
 
+TEST(ConsumptionProfileDeath, StopsAtTheFirstAgeWithABadBase) {
+  // a negative base at age 30 and a zero one at age 40: the stop names the
+  // base of age 30, as planning age by age would
+  test::set_up_state();
+  GETWAG(0);
+  FYM(30, 0) = 0.15f;
+  FWM(30, 0) = 0.15f;
+  FYM(40, 0) = 0.5f;
+  FWM(40, 0) = 0.5f;
+  EXPECT_EXIT(GETX1(1, 0), testing::ExitedWithCode(4),
+              "GETX1: real power of the non-positive base -");
+  FYM(30, 0) = 1.0f;
+  FWM(30, 0) = 1.0f;
+  EXPECT_EXIT(GETX1(1, 0), testing::ExitedWithCode(4),
+              "GETX1: real power of the non-positive base 0");
+}
+
 }  // namespace
 }  // namespace morva

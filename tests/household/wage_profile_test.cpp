@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "household/household_fixture.h"
 
 namespace morva {
@@ -33,6 +35,28 @@ TEST(WageProfile, ScalesWithTheWageRateOfItsYear) {
   WRATE(150) = 0.5f;
   GETWAG(150);
   EXPECT_NEAR(WAGE(1, 150), 0.5f, 1e-6f);
+}
+
+TEST(WageProfile, FollowsAChangedAgeEfficiencyProfile) {
+  test::set_up_state();
+  GETWAG(4);
+  const float before = WAGE(30, 4);
+  // each coefficient in turn, and back: every wage is the profile's of the
+  // coefficients of the call
+  float* coef[] = {&EPC0, &EPC1, &EPC2};
+  for (float* c : coef) {
+    const float old = *c;
+    *c = old * 1.5f;
+    GETWAG(4);
+    for (int32_t a = 1; a <= 55; ++a) {
+      const float fa = static_cast<float>(a);
+      const float e = std::exp((EPC0 + EPC1 * fa) + (EPC2 * fa * fa));
+      EXPECT_EQ(WAGE(a, 4), 1.0f / EPAGE1 * WRATE(4) * e) << a;
+    }
+    *c = old;
+  }
+  GETWAG(4);
+  EXPECT_EQ(WAGE(30, 4), before);
 }
 
 TEST(WageProfile, EffectiveWageAddsTheShadowWage) {

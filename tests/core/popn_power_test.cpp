@@ -1,0 +1,23 @@
+#include "core/popn_power.h"
+
+#include <gtest/gtest.h>
+
+#include "core/int_power.h"
+#include "core/model_state.h"
+
+namespace morva {
+namespace {
+
+// The kept powers follow every change of the growth factor, back and forth.
+TEST(PopnPower, FollowsTheGrowthFactor) {
+  clear_state();
+  const float factors[] = {1.01f, 1.01f, 1.02f, 1.0f, 1.01f, 0.99f, 1.02f};
+  for (float f : factors) {
+    POPN1 = f;
+    EXPECT_EQ(popn1_power<20>(), ipow(f, 20)) << f;
+    EXPECT_EQ(popn1_power<54>(), ipow(f, 54)) << f;
+  }
+}
+
+}  // namespace
+}  // namespace morva
