@@ -26,7 +26,9 @@
 #include "core/payroll_tax.h"
 #include "core/repeat.h"
 #include "core/solver_memory.h"
+#include "core/steady_state.h"
 #include "core/steady_state_steps.h"
+#include "core/transition.h"
 #include "core/transition_steps.h"
 #include "household/household_key.h"
 #include "household/wage_profile.h"
@@ -62,25 +64,9 @@ void set_up() {
   test::set_up_from_file(input_path().c_str(), report_path().c_str());
 }
 
-// One sweep of the transition as GETTRN runs it after its first: prices,
-// q and rate paths, the capital lines, every household, aggregate
-// consumption, payroll tax and market clearing with the count line.
+// One sweep of the transition as GETTRN runs it after its first.
 void transition_sweep() {
-  IRESET = 0;
-  SW.NPASS = 1;
-  trn_factor_prices();
-  trn_q_path();
-  trn_rate_path();
-  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
-               {KSTOCK(1), KSTOCK(10), KSTOCK(50), KSTOCK(100), KSTOCK(150), DEBT(150)});
-  write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
-               {VDEBT(1), VDEBT(10), VDEBT(25), VDEBT(50), VDEBT(100), VDEBT(149)});
-  trn_households();
-  if (NMM >= 1) MAXMIN();
-  trn_aggregate_consumption();
-  SW.ITERT = SW.ITERT + 1;
-  SW.NBAD = trn_clear_markets();
-  write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
+  trn_sweep();
 }
 
 // One pass of the initial steady state as GETSSB runs it, with the progress
@@ -219,7 +205,7 @@ void BM_WholeRun(benchmark::State& state) {
   for (auto _ : state) {
     test::finish_run();
     test::set_up_from_file(input.c_str(), report_path().c_str());
-    test::solve_and_report();
+    solve_and_report();
     test::finish_run();
   }
 }

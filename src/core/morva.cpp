@@ -19,21 +19,23 @@ void MORVA() {
   install_interrupt_handler();
   open_input_file();
   INIT();
-
-  GETSSB();
-  GETSSF();
-  GETTRN();
-  GETOLD();
-  PUTSER();
-  PUTUTL();
-
-  welfare_gain();
+  solve_and_report();
   // The standard output, not the report channel: the line goes there even
   // when the reports go to morva.out.
   write_record(Channel::Stdout, R"((10X, " WELFARE GAIN IS ", F12.5))", {WELF});
   close_input_file();
   close_all_channels();
   std::exit(0);
+}
+
+void solve_and_report() {
+  GETSSB();
+  GETSSF();
+  GETTRN();
+  GETOLD();
+  PUTSER();
+  PUTUTL();
+  welfare_gain();
 }
 
 void welfare_gain() {

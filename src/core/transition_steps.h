@@ -31,4 +31,10 @@ void trn_aggregate_consumption();
 // that have not converged.
 int32_t trn_clear_markets();
 
+// One whole sweep: prices, q and rate paths, capital lines, every household,
+// the transfers, aggregate consumption, payroll tax and market clearing with
+// the count line. The first sweep (ITERT = 0) keeps the guess's reset and
+// double solve; later sweeps solve each household once.
+void trn_sweep();
+
 }  // namespace morva

@@ -85,27 +85,30 @@ int32_t trn_clear_markets() {
   return nbad;
 }
 
+void trn_sweep() {
+  if (SW.ITERT > 0) {
+    IRESET = 0;
+    SW.NPASS = 1;
+  }
+  trn_factor_prices();
+  trn_q_path();
+  trn_rate_path();
+  write_capital_lines();
+
+  trn_households();
+  if (NMM >= 1) MAXMIN();
+  trn_aggregate_consumption();
+
+  SW.ITERT = SW.ITERT + 1;
+  SW.NBAD = trn_clear_markets();
+  write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
+}
+
 void GETTRN() {
   trn_guess();
 
   for (;;) {
-    if (SW.ITERT > 0) {
-      IRESET = 0;
-      SW.NPASS = 1;
-    }
-    trn_factor_prices();
-    trn_q_path();
-    trn_rate_path();
-    write_capital_lines();
-
-    trn_households();
-    if (NMM >= 1) MAXMIN();
-    trn_aggregate_consumption();
-
-    SW.ITERT = SW.ITERT + 1;
-    SW.NBAD = trn_clear_markets();
-    write_record(Channel::Report, "(4X, I6)", {SW.NBAD});
-
+    trn_sweep();
     if (SW.NBAD == 0) {
       write_record(Channel::Report, R"(("*******CONVERGENCE REACHED AT N= ", I3))", {SW.ITERT});
       break;

@@ -145,7 +145,7 @@ TEST(NoAllocation, WholeExampleRunFromTheInitialSteadyStateToTheLastReport) {
 
   morva::test::set_up_from_file((src + "/examples/morva.inp").c_str(), report.c_str());
   g_counting = true;
-  morva::test::solve_and_report();
+  morva::solve_and_report();
   g_counting = false;
   morva::test::finish_run();
 

@@ -7,11 +7,7 @@
 
 #include "core/model_state.h"
 #include "core/morva.h"
-#include "core/steady_state.h"
-#include "core/transition.h"
-#include "household/utility.h"
 #include "reports/channels.h"
-#include "reports/series_report.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/value_limits.h"
@@ -34,18 +30,6 @@ inline void set_up_from_file(const char* input, const char* report) {
   if (const char* refused = check_file_values()) input_file_error(refused);
   reopen_report_file(report);
   set_up_constants();
-}
-
-// The stages after the set-up, from the initial steady state to the
-// welfare gain in WELF.
-inline void solve_and_report() {
-  GETSSB();
-  GETSSF();
-  GETTRN();
-  GETOLD();
-  PUTSER();
-  PUTUTL();
-  welfare_gain();
 }
 
 // Ends the run's files: the report file gets its pending lines.
