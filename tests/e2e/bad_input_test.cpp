@@ -164,8 +164,10 @@ std::vector<Case> cases() {
        {{"Enter data from file?(Y or N)", "\x03"}},
        1,
        {"^C"}},
+      // A damping weight this small keeps the transition sweeping for its
+      // full 1001 sweeps, so the interrupt always lands while it runs.
       {"interrupt while the transition is solved",
-       ex,
+       example_with(3, "0.01 0.015 0 1 0.0005"),
        true,
        {kFromFile, kToTerminal, {"CAPITAL:", "\x03"}},
        1,
