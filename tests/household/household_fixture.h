@@ -32,4 +32,20 @@ inline void set_up_state(const Taste& p = Taste{}) {
   set_up_constants();
 }
 
+// The household aged 50 in year 1, retired (leisure above the endowment)
+// with consumption 1 at every age but a negative one at 52 and none at 53,
+// each of its shadow wages set to `shadow`.
+inline void retired_household_with_bad_consumption(float shadow) {
+  set_up_state();
+  for (int32_t a = 50; a <= 55; ++a) {
+    const int32_t t = a - 49;
+    WAGE(a, t) = 1.0f;
+    CONS(a, t) = 1.0f;
+    LEIS(a, t) = 1.1f;
+    SHADW(a, t) = shadow;
+  }
+  CONS(52, 3) = -0.4f;
+  CONS(53, 4) = 0.0f;
+}
+
 }  // namespace morva::test

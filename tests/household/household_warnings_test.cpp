@@ -28,15 +28,7 @@ TEST(HouseholdWarnings, NegativePresentValueIsOneLineWithTheValue) {
 }
 
 TEST(HouseholdWarnings, NegativeConsumptionIsOneLineOfAgeAndValue) {
-  test::set_up_state();
-  for (int32_t a = 50; a <= 55; ++a) {
-    const int32_t t = a - 49;
-    WAGE(a, t) = 1.0f;
-    CONS(a, t) = 1.0f;
-    LEIS(a, t) = 1.1f;
-  }
-  CONS(52, 3) = -0.4f;
-  CONS(53, 4) = 0.0f;  // no target, and no warning
+  test::retired_household_with_bad_consumption(0.0f);  // age 53: no target, and no warning
   int32_t flag = 1;
   EXPECT_EQ(capture_stdout([&] { SHAD2(flag, 50, 1); }), "\r\n          52  -0.400000    \r\n");
 }

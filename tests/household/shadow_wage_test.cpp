@@ -192,16 +192,7 @@ TEST(ShadowWage, LateCohortWritesItsAgesPastYear150IntoYear150) {
 }
 
 TEST(ShadowWage, AgesWithoutPositiveConsumptionKeepTheirShadowWage) {
-  test::set_up_state();
-  for (int32_t a = 50; a <= 55; ++a) {
-    const int32_t t = a - 49;
-    WAGE(a, t) = 1.0f;
-    CONS(a, t) = 1.0f;
-    LEIS(a, t) = 1.1f;
-    SHADW(a, t) = 0.3f;
-  }
-  CONS(52, 3) = -0.4f;
-  CONS(53, 4) = 0.0f;
+  test::retired_household_with_bad_consumption(0.3f);
   int32_t flag = 1;
   SHAD2(flag, 50, 1);
   EXPECT_EQ(SHADW(52, 3), 0.3f);
