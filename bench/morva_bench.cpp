@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -172,24 +173,26 @@ void BM_TransitionSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_TransitionSweep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// The floor's calls, once.
+void floor_pass(const FloorArgs& a) {
+  const size_t np = a.pow_base.size();
+  const size_t ne = a.exp_arg.size();
+  for (size_t i = 0; i < np; ++i) {
+    float r = std::pow(a.pow_base[i], a.pow_exp[i]);
+    benchmark::DoNotOptimize(r);
+  }
+  for (size_t i = 0; i < ne; ++i) {
+    float r = std::exp(a.exp_arg[i]);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 void BM_SweepFloor(benchmark::State& state) {
   solved_transition();
   transition_sweep();
-  const Floor f = count_floor();
-  const FloorArgs a = floor_args(f);
-  const size_t np = a.pow_base.size();
-  const size_t ne = a.exp_arg.size();
-  for (auto _ : state) {
-    for (size_t i = 0; i < np; ++i) {
-      float r = std::pow(a.pow_base[i], a.pow_exp[i]);
-      benchmark::DoNotOptimize(r);
-    }
-    for (size_t i = 0; i < ne; ++i) {
-      float r = std::exp(a.exp_arg[i]);
-      benchmark::DoNotOptimize(r);
-    }
-  }
-  state.counters["calls"] = static_cast<double>(np + ne);
+  const FloorArgs a = floor_args(count_floor());
+  for (auto _ : state) floor_pass(a);
+  state.counters["calls"] = static_cast<double>(a.pow_base.size() + a.exp_arg.size());
 }
 BENCHMARK(BM_SweepFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -213,6 +216,31 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Console output as usual, and the fastest time per iteration of each
 // benchmark kept for the ratio.
+// Sweep and floor timed in alternation, many times, so that the machine's
+// changing speed (it is shared) falls on both alike; the fastest of each.
+struct Alternated {
+  double sweep = 1e30;
+  double floor = 1e30;
+};
+
+Alternated alternated(int32_t rounds) {
+  solved_transition();
+  transition_sweep();
+  const FloorArgs a = floor_args(count_floor());
+  Alternated best;
+  using Clock = std::chrono::steady_clock;
+  for (int32_t r = 0; r < rounds; ++r) {
+    const auto t0 = Clock::now();
+    transition_sweep();
+    const auto t1 = Clock::now();
+    floor_pass(a);
+    const auto t2 = Clock::now();
+    best.sweep = std::min(best.sweep, std::chrono::duration<double>(t1 - t0).count());
+    best.floor = std::min(best.floor, std::chrono::duration<double>(t2 - t1).count());
+  }
+  return best;
+}
+
 class Reporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal.
@@ -237,19 +265,26 @@ int main(int argc, char** argv) {
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+
+  const auto sweep = reporter.best.find("BM_TransitionSweep");
+  const auto floor = reporter.best.find("BM_SweepFloor");
+  const bool both = sweep != reporter.best.end() && floor != reporter.best.end();
+  Alternated alt;
+  if (both) alt = alternated(1000);
+
   test::finish_run();
   if (!g_dir.empty()) {
     std::remove((g_dir + "/morva.out").c_str());
     rmdir(g_dir.c_str());
   }
 
-  const auto sweep = reporter.best.find("BM_TransitionSweep");
-  const auto floor = reporter.best.find("BM_SweepFloor");
-  if (sweep != reporter.best.end() && floor != reporter.best.end()) {
+  if (both) {
     std::printf("\nsweep: %.0f us for %lld powers and %lld exponentials; floor: %.0f us\n",
                 sweep->second * 1e6, static_cast<long long>(g_floor.powers),
                 static_cast<long long>(g_floor.exponentials), floor->second * 1e6);
     std::printf("sweep / floor = %.2f (target: at most 1.5)\n", sweep->second / floor->second);
+    std::printf("in alternation, fastest of 1000 each: sweep %.0f us, floor %.0f us, ratio %.2f\n",
+                alt.sweep * 1e6, alt.floor * 1e6, alt.sweep / alt.floor);
   }
   return 0;
 }
