@@ -4,6 +4,7 @@
 #include "core/fatal.h"
 #include "core/int_power.h"
 #include "core/model_state.h"
+#include "core/ordered_sum.h"
 
 namespace morva {
 
@@ -162,26 +163,11 @@ void sweep_tax(Call& c, float alpha, float beta) {
     fat[i] = fa[i];
   }
 
-  float mrg = 0.0f;
-  float avg = 0.0f;
-  float bas = 0.0f;
+  const float mrg = add_in_order<55>(0.0f, tm);
+  const float avg = add_in_order<55>(0.0f, ta);
+  const float bas = add_in_order<55>(0.0f, tb);
   float rev = c.totrev;
-  if (J != 4 || !c.firm_level) {
-#pragma GCC unroll 11
-    for (int32_t i = 0; i < 55; ++i) {
-      mrg = mrg + tm[i];
-      avg = avg + ta[i];
-      bas = bas + tb[i];
-      rev = rev + tr[i];
-    }
-  } else {
-#pragma GCC unroll 11
-    for (int32_t i = 0; i < 55; ++i) {
-      mrg = mrg + tm[i];
-      avg = avg + ta[i];
-      bas = bas + tb[i];
-    }
-  }
+  if (J != 4 || !c.firm_level) rev = add_in_order<55>(rev, tr);
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.

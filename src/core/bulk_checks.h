@@ -1,0 +1,23 @@
+// Checks of a whole column at once, for the fast paths that look at every
+// value of a year before falling back to the age-by-age code that stops or
+// warns where it always did.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace morva {
+
+// True when none of x[0..n-1] is an infinity or a NaN (the values for which
+// finite_or_stop stops). Integer bit tests, so that the loop vectorises: the
+// exponent of a non-finite value is all ones, and only then does adding one
+// to the exponent carry into the sign bit.
+inline bool all_finite(const float* x, int32_t n) {
+  uint32_t top = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    top |= (std::bit_cast<uint32_t>(x[i]) & 0x7f800000u) + 0x00800000u;
+  }
+  return (top & 0x80000000u) == 0;
+}
+
+}  // namespace morva
