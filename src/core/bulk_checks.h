@@ -20,4 +20,15 @@ inline bool all_finite(const float* x, int32_t n) {
   return (top & 0x80000000u) == 0;
 }
 
+// The sign bit of the result is clear exactly when lo <= x <= hi, for bounds
+// 0 < lo <= hi given by their bit patterns (std::bit_cast<uint32_t>), and set
+// for every x outside them, a NaN included: the patterns of positive floats
+// are ordered as their values, those of negative floats and NaNs lie above
+// every positive finite bound. Integer operations only, so that a loop that
+// ORs it over many values vectorises.
+inline uint32_t outside(float x, uint32_t lo, uint32_t hi) {
+  const uint32_t u = std::bit_cast<uint32_t>(x);
+  return (u - lo) | (hi - u);
+}
+
 }  // namespace morva

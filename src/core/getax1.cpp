@@ -1,5 +1,8 @@
 #include "core/getax1.h"
 
+#include <bit>
+
+#include "core/bulk_checks.h"
 #include "core/disco.h"
 #include "core/fatal.h"
 #include "core/int_power.h"
@@ -20,9 +23,11 @@ Private priv;
 PrivateBlock reg(&priv, sizeof priv);
 
 // Net-of-tax factors stay within [0.15, 1.05].
+constexpr float kNetLow = 0.15f;
+constexpr float kNetHigh = 1.05f;
 inline float clamp_net(float f) {
-  const float g = f <= 0.15f ? 0.15f : f;
-  return f > 1.05f ? 1.05f : g;
+  const float g = f <= kNetLow ? kNetLow : f;
+  return f > kNetHigh ? kNetHigh : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
@@ -130,28 +135,38 @@ void sweep_tax(Call& c, float alpha, float beta) {
   float ta[55];
   float tb[55];
   float tr[55];
+  // The clamp leaves a factor within its bounds as it is (a factor on a
+  // bound is the bound itself): the factors are clamped only when one of
+  // them is outside the bounds or not a number.
+  const uint32_t lo = std::bit_cast<uint32_t>(kNetLow);
+  const uint32_t hi = std::bit_cast<uint32_t>(kNetHigh);
+  uint32_t out = 0;
   for (int32_t i = 0; i < 55; ++i) {
     const float by = beta * y[i];
     const float half = by / 2.0f;
     if constexpr (J == 1) {
       fm[i] = keep * fmt[i] + d * (1.0f + alpha + by);
       fa[i] = keep * fat[i] + d * (1.0f + alpha + half);
-    } else if constexpr (J == 2) {
-      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - by + ss[i]));
-      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - half));
     } else {
-      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - by));
-      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - half));
+      if constexpr (J == 2) {
+        fm[i] = keep * fmt[i] + d * (1.0f - alpha - by + ss[i]);
+      } else {
+        fm[i] = keep * fmt[i] + d * (1.0f - alpha - by);
+      }
+      fa[i] = keep * fat[i] + d * (1.0f - alpha - half);
+      out |= outside(fm[i], lo, hi) | outside(fa[i], lo, hi);
     }
-  }
-  // A loop of its own: formed from the clamped factors in the loop above,
-  // the revenue terms would keep that loop from being vectorised.
-  for (int32_t i = 0; i < 55; ++i) {
-    const float by = beta * y[i];
-    const float half = by / 2.0f;
     tm[i] = (by + alpha) * y[i] * w[i];
     ta[i] = (half + alpha) * y[i] * w[i];
     tb[i] = y[i] * w[i];
+  }
+  if ((out & 0x80000000u) != 0) {
+    for (int32_t i = 0; i < 55; ++i) {
+      fm[i] = clamp_net(fm[i]);
+      fa[i] = clamp_net(fa[i]);
+    }
+  }
+  for (int32_t i = 0; i < 55; ++i) {
     if constexpr (J == 1) {
       tr[i] = (fa[i] - 1.0f) * y[i] * w[i];
     } else {
