@@ -120,12 +120,13 @@ float past_labour_sum(int32_t n, float r, int32_t t, float w1) {
   constexpr int32_t rows = decltype(M.PROFILES.LEIS)::kRows;
   const float* leis = &LEIS(1, 0);  // (a, y) at (a - 1) + rows * y
   const float htime = HTIME;
+  // ages 1..first-1 fall before year 0 and take year 0; from age first on
+  // the household is a year older in each year
+  const int32_t first = n - t + 1 > 1 ? n - t + 1 : 1;
   float past[55];
-  for (int32_t a = 1; a <= n; ++a) {
-    int32_t y = t - n + a;
-    if (y < 0) y = 0;
-    past[a - 1] = leis[(a - 1) + rows * y];
-  }
+  for (int32_t a = 1; a < first; ++a) past[a - 1] = leis[a - 1];
+  const float* diag = leis + (first - 1) + rows * (t - n + first);
+  for (int32_t i = 0; i <= n - first; ++i) past[first - 1 + i] = diag[(rows + 1) * i];
   float term[55];
   for (int32_t i = 0; i < n; ++i) term[i] = wage[i] / w1 * (htime - past[i]) * w[i];
   for (int32_t i = n; i < 55; ++i) term[i] = kNoTerm;
