@@ -6,6 +6,7 @@
 #include "core/fatal.h"
 #include "core/int_power.h"
 #include "core/model_state.h"
+#include "core/ordered_sum.h"
 
 namespace morva {
 
@@ -110,6 +111,28 @@ float mode_sum(int32_t p, int32_t n, int32_t mode, float r, int32_t t, const flo
   }
 }
 
+// Mode 5 for n <= 55, the benefit base of every cohort: the leisure of each
+// age gathered from its own year first, so that the terms are formed in one
+// vectorised loop before the ordered sum.
+float past_labour_sum(int32_t n, float r, int32_t t, float w1) {
+  const float* w = cohort_weights(r);
+  const float* wage = &WAGE(1, t);
+  constexpr int32_t rows = decltype(M.PROFILES.LEIS)::kRows;
+  const float* leis = &LEIS(1, 0);  // (a, y) at (a - 1) + rows * y
+  const float htime = HTIME;
+  // ages 1..first-1 fall before year 0 and take year 0; from age first on
+  // the household is a year older in each year
+  const int32_t first = n - t + 1 > 1 ? n - t + 1 : 1;
+  float past[55];
+  for (int32_t a = 1; a < first; ++a) past[a - 1] = leis[a - 1];
+  const float* diag = leis + (first - 1) + rows * (t - n + first);
+  for (int32_t i = 0; i <= n - first; ++i) past[first - 1 + i] = diag[(rows + 1) * i];
+  float term[55];
+  for (int32_t i = 0; i < n; ++i) term[i] = wage[i] / w1 * (htime - past[i]) * w[i];
+  for (int32_t i = n; i < 55; ++i) term[i] = kNoTerm;
+  return add_in_order<55>(0.0f, term);
+}
+
 float checked(float s) {
   return finite_or_stop(s, kWhere, "the discounted sum is not a finite number");
 }
@@ -146,7 +169,9 @@ float DISCO(int32_t p, int32_t n, int32_t mode, float r, int32_t t, const float*
   if (mode < 1 || mode > 5) fatal_stop(kWhere, "mode outside 1..5");
 
   float s = 0.0f;
-  if (p == 1) {
+  if (mode == 5 && n <= 55) {
+    s = past_labour_sum(n, r, t, w1);
+  } else if (p == 1) {
     s = mode_sum<1>(p, n, mode, r, t, x, w1);
   } else if (p == 2) {
     s = mode_sum<2>(p, n, mode, r, t, x, w1);
@@ -168,14 +193,15 @@ void plain_sums(int32_t n, float r, const float* x, const float* y, float& sx, f
     return;
   }
   const float* w = cohort_weights(r);
-  float s = 0.0f;
-  float u = 0.0f;
-  for (int32_t a = 1; a <= n; ++a) {
-    s = s + x[a - 1] * w[a - 1];
-    u = u + y[a - 1] * w[a - 1];
+  float tx[55];
+  float ty[55];
+  for (int32_t i = 0; i < n; ++i) {
+    tx[i] = x[i] * w[i];
+    ty[i] = y[i] * w[i];
   }
-  sx = checked(s);
-  sy = checked(u);
+  for (int32_t i = n; i < 55; ++i) tx[i] = ty[i] = kNoTerm;
+  sx = checked(add_in_order<55>(0.0f, tx));
+  sy = checked(add_in_order<55>(0.0f, ty));
 }
 
 LabourSums labour_sums(int32_t t) {
@@ -183,16 +209,20 @@ LabourSums labour_sums(int32_t t) {
   check_rate(POPN);
   if (w1 == 0.0f) fatal_stop(kWhere, "wage of age 1 is zero");
   const float* w = cohort_weights(POPN);
+  const float* wage = &WAGE(1, t);
   const float* leis = &LEIS(1, t);
   const float* asset = &ASSET(1, t);
-  float labour = 0.0f;
-  float assets = 0.0f;
-  LabourSums s;
-  for (int32_t a = 1; a <= 55; ++a) {
-    labour = labour + efficiency_labour_term<1>(1, t, w1, leis, a) * w[a - 1];
-    assets = assets + plain_term<1>(1, asset, a) * w[a - 1];
-    if (a == 45) s.labour45 = labour;
+  const float htime = HTIME;
+  float tl[55];
+  float ta[55];
+  for (int32_t i = 0; i < 55; ++i) {
+    tl[i] = wage[i] / w1 * (htime - leis[i]) * w[i];
+    ta[i] = asset[i] * w[i];
   }
+  LabourSums s;
+  s.labour45 = add_in_order<45>(0.0f, tl);
+  const float labour = add_in_order<10>(s.labour45, tl + 45);
+  const float assets = add_in_order<55>(0.0f, ta);
   s.labour = checked(labour);
   checked(s.labour45);
   s.assets = checked(assets);
@@ -203,23 +233,28 @@ TaxBaseSquares tax_base_squares(int32_t t) {
   check_rate(POPN);
   const float* w = cohort_weights(POPN);
   const float* cons = &CONS(1, t);
+  const float* wage = &WAGE(1, t);
   const float* leis = &LEIS(1, t);
   const float* asset = &ASSET(1, t);
-  float c = 0.0f;
-  float e = 0.0f;
-  float k = 0.0f;
-  float y = 0.0f;
-  for (int32_t a = 1; a <= 55; ++a) {
-    c = c + plain_term<2>(2, cons, a) * w[a - 1];
-    e = e + earnings_term<2>(2, t, leis, a) * w[a - 1];
-    k = k + plain_term<2>(2, asset, a) * w[a - 1];
-    y = y + income_term<2>(2, t, a) * w[a - 1];
+  const float htime = HTIME;
+  const float mpk = MPK(t);
+  float tc[55];
+  float te[55];
+  float tk[55];
+  float ty[55];
+  for (int32_t i = 0; i < 55; ++i) {
+    const float h = htime - leis[i];
+    const float income = asset[i] * mpk + h * wage[i];
+    tc[i] = cons[i] * cons[i] * w[i];
+    te[i] = wage[i] * wage[i] * (h * h) * w[i];
+    tk[i] = asset[i] * asset[i] * w[i];
+    ty[i] = income * income * w[i];
   }
   TaxBaseSquares s;
-  s.consumption = checked(c);
-  s.earnings = checked(e);
-  s.assets = checked(k);
-  s.income = checked(y);
+  s.consumption = checked(add_in_order<55>(0.0f, tc));
+  s.earnings = checked(add_in_order<55>(0.0f, te));
+  s.assets = checked(add_in_order<55>(0.0f, tk));
+  s.income = checked(add_in_order<55>(0.0f, ty));
   return s;
 }
 

@@ -1,9 +1,13 @@
 #include "core/getax1.h"
 
+#include <bit>
+
+#include "core/bulk_checks.h"
 #include "core/disco.h"
 #include "core/fatal.h"
 #include "core/int_power.h"
 #include "core/model_state.h"
+#include "core/ordered_sum.h"
 
 namespace morva {
 
@@ -19,20 +23,26 @@ Private priv;
 PrivateBlock reg(&priv, sizeof priv);
 
 // Net-of-tax factors stay within [0.15, 1.05].
+constexpr float kNetLow = 0.15f;
+constexpr float kNetHigh = 1.05f;
 inline float clamp_net(float f) {
-  const float g = f <= 0.15f ? 0.15f : f;
-  return f > 1.05f ? 1.05f : g;
+  const float g = f <= kNetLow ? kNetLow : f;
+  return f > kNetHigh ? kNetHigh : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
 struct Call {
   int32_t t;
   int32_t final_switch;
-  float damp;       // weight of the target in the factor updates
-  float keep;       // 1 - damp
-  bool firm_level;  // capital income taxed at the firm
-  float taxbas4;    // floored capital-income base, for the firm-level revenue
-  float w[55];      // cohort weights (1 + POPN)^(1 - a)
+  float damp;         // weight of the target in the factor updates
+  float keep;         // 1 - damp
+  bool firm_level;    // capital income taxed at the firm
+  float taxbas4;      // floored capital-income base, for the firm-level revenue
+  const float* w;     // cohort weights (1 + POPN)^(1 - a)
+  const float* y[4];  // the base of each tax at every age
+  float earnings[55];
+  float capital_income[55];
+  float income[55];
   float totrev;
   float bassum[4];
 };
@@ -42,6 +52,50 @@ inline int32_t generation(const Call& c, int32_t a) {
   if (c.t == 0) return 0;
   if (c.final_switch == 1) return 204;
   return c.t - a + 55;
+}
+
+// The bases of the four taxes at every age of year t: consumption, labour
+// earnings, income (labour earnings alone when capital income is taxed at the
+// firm) and capital income at the before-tax return.
+void form_bases(Call& c) {
+  const int32_t t = c.t;
+  const float htime = HTIME;
+  const float mpk = MPK(t);
+  const float* leis = &LEIS(1, t);
+  const float* wage = &WAGE(1, t);
+  const float* asset = &ASSET(1, t);
+  for (int32_t i = 0; i < 55; ++i) {
+    c.earnings[i] = (htime - leis[i]) * wage[i];
+    c.capital_income[i] = asset[i] * mpk;
+  }
+  if (c.firm_level) {
+    for (int32_t i = 0; i < 55; ++i) c.income[i] = c.earnings[i];
+  } else {
+    for (int32_t i = 0; i < 55; ++i) c.income[i] = c.capital_income[i] + c.earnings[i];
+  }
+  c.y[0] = &CONS(1, t);
+  c.y[1] = c.earnings;
+  c.y[2] = c.income;
+  c.y[3] = c.capital_income;
+}
+
+// The payroll tax's part of the marginal wage-tax target of every age: the
+// tax times the linkage SSRAT - 1 of the age's generation, none from age 46.
+void payroll_part(const Call& c, float* ss) {
+  const int32_t t = c.t;
+  const float sstax = SSTAX(t);
+  const float working = sstax * 1.0f;
+  const float retired = sstax * 0.0f;
+  if (t == 0 || c.final_switch == 1) {
+    const float r = SSRAT(generation(c, 1)) - 1.0f;
+    for (int32_t i = 0; i < 45; ++i) ss[i] = working * r;
+    for (int32_t i = 45; i < 55; ++i) ss[i] = retired * r;
+    return;
+  }
+  // generation t - a + 55 of age a = i + 1: SSRAT(t + 54 - i)
+  const float* sr = &SSRAT(t);
+  for (int32_t i = 0; i < 45; ++i) ss[i] = working * (sr[54 - i] - 1.0f);
+  for (int32_t i = 45; i < 55; ++i) ss[i] = retired * (sr[54 - i] - 1.0f);
 }
 
 // One age sweep of tax J with terms alpha, beta: both factors of every age
@@ -55,34 +109,18 @@ void sweep_tax(Call& c, float alpha, float beta) {
   const int32_t t = c.t;
   const float d = c.damp;
   const float keep = c.keep;
-  const float htime = HTIME;
-  const float mpk = MPK(t);
-  const bool household_capital = !c.firm_level;
-
-  float y[55];
-  float fm[55];
-  float fa[55];
-  float ss[55];  // the payroll tax's part of the marginal wage-tax target
-  const float* cons = &CONS(1, t);
-  const float* leis = &LEIS(1, t);
-  const float* wage = &WAGE(1, t);
-  const float* asset = &ASSET(1, t);
+  const float* y = c.y[J - 1];
+  const float* w = c.w;
   float* fmt = nullptr;
   float* fat = nullptr;
+  float ss[55];
   if constexpr (J == 1) {
     fmt = &FCM(1, t);
     fat = &FCA(1, t);
   } else if constexpr (J == 2) {
     fmt = &FWM(1, t);
     fat = &FWA(1, t);
-    const float sstax = SSTAX(t);
-    const bool one_generation = t == 0 || c.final_switch == 1;
-    const float r1 = SSRAT(generation(c, 1)) - 1.0f;
-    for (int32_t a = 1; a <= 55; ++a) {
-      const float k = a >= 46 ? 0.0f : 1.0f;
-      const float r = one_generation ? r1 : SSRAT(t - a + 55) - 1.0f;
-      ss[a - 1] = sstax * k * r;
-    }
+    payroll_part(c, ss);
   } else if constexpr (J == 3) {
     fmt = &FYM(1, t);
     fat = &FYA(1, t);
@@ -91,28 +129,48 @@ void sweep_tax(Call& c, float alpha, float beta) {
     fat = &FKA(1, t);
   }
 
+  float fm[55];
+  float fa[55];
+  float tm[55];
+  float ta[55];
+  float tb[55];
+  float tr[55];
+  // The clamp leaves a factor within its bounds as it is (a factor on a
+  // bound is the bound itself): the factors are clamped only when one of
+  // them is outside the bounds or not a number.
+  const uint32_t lo = std::bit_cast<uint32_t>(kNetLow);
+  const uint32_t hi = std::bit_cast<uint32_t>(kNetHigh);
+  uint32_t out = 0;
   for (int32_t i = 0; i < 55; ++i) {
+    const float by = beta * y[i];
+    const float half = by / 2.0f;
     if constexpr (J == 1) {
-      y[i] = cons[i];
-    } else if constexpr (J == 2) {
-      y[i] = (htime - leis[i]) * wage[i];
-    } else if constexpr (J == 3) {
-      y[i] = household_capital ? asset[i] * mpk + (htime - leis[i]) * wage[i]
-                               : (htime - leis[i]) * wage[i];
+      fm[i] = keep * fmt[i] + d * (1.0f + alpha + by);
+      fa[i] = keep * fat[i] + d * (1.0f + alpha + half);
     } else {
-      y[i] = asset[i] * mpk;
+      if constexpr (J == 2) {
+        fm[i] = keep * fmt[i] + d * (1.0f - alpha - by + ss[i]);
+      } else {
+        fm[i] = keep * fmt[i] + d * (1.0f - alpha - by);
+      }
+      fa[i] = keep * fat[i] + d * (1.0f - alpha - half);
+      out |= outside(fm[i], lo, hi) | outside(fa[i], lo, hi);
+    }
+    tm[i] = (by + alpha) * y[i] * w[i];
+    ta[i] = (half + alpha) * y[i] * w[i];
+    tb[i] = y[i] * w[i];
+  }
+  if ((out & 0x80000000u) != 0) {
+    for (int32_t i = 0; i < 55; ++i) {
+      fm[i] = clamp_net(fm[i]);
+      fa[i] = clamp_net(fa[i]);
     }
   }
   for (int32_t i = 0; i < 55; ++i) {
     if constexpr (J == 1) {
-      fm[i] = keep * fmt[i] + d * (1.0f + alpha + beta * y[i]);
-      fa[i] = keep * fat[i] + d * (1.0f + alpha + beta * y[i] / 2.0f);
-    } else if constexpr (J == 2) {
-      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i] + ss[i]));
-      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+      tr[i] = (fa[i] - 1.0f) * y[i] * w[i];
     } else {
-      fm[i] = clamp_net(keep * fmt[i] + d * (1.0f - alpha - beta * y[i]));
-      fa[i] = clamp_net(keep * fat[i] + d * (1.0f - alpha - beta * y[i] / 2.0f));
+      tr[i] = (1.0f - fa[i]) * y[i] * w[i];
     }
   }
   for (int32_t i = 0; i < 55; ++i) {
@@ -120,32 +178,11 @@ void sweep_tax(Call& c, float alpha, float beta) {
     fat[i] = fa[i];
   }
 
-  float tm[55];
-  float ta[55];
-  float tb[55];
-  float tr[55];
-  const float* w = c.w;
-  for (int32_t i = 0; i < 55; ++i) {
-    tm[i] = (beta * y[i] + alpha) * y[i] * w[i];
-    ta[i] = (beta * y[i] / 2.0f + alpha) * y[i] * w[i];
-    tb[i] = y[i] * w[i];
-    if constexpr (J == 1) {
-      tr[i] = (fa[i] - 1.0f) * y[i] * w[i];
-    } else {
-      tr[i] = (1.0f - fa[i]) * y[i] * w[i];
-    }
-  }
-  const bool adds_revenue = J != 4 || household_capital;
-  float mrg = 0.0f;
-  float avg = 0.0f;
-  float bas = 0.0f;
+  const float mrg = add_in_order<55>(0.0f, tm);
+  const float avg = add_in_order<55>(0.0f, ta);
+  const float bas = add_in_order<55>(0.0f, tb);
   float rev = c.totrev;
-  for (int32_t i = 0; i < 55; ++i) {
-    mrg = mrg + tm[i];
-    avg = avg + ta[i];
-    bas = bas + tb[i];
-    if (adds_revenue) rev = rev + tr[i];
-  }
+  if (J != 4 || !c.firm_level) rev = add_in_order<55>(rev, tr);
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.
@@ -234,8 +271,8 @@ void GETAX1(int32_t final_switch, int32_t t) {
   c.firm_level = TOBQ(tnext) != 1.0f || EXPVAL(tnext) != 0.0f;
   c.taxbas4 = taxbas[3];
 
-  const float* w = cohort_weights(POPN);
-  for (int32_t a = 1; a <= 55; ++a) c.w[a - 1] = w[a - 1];
+  c.w = cohort_weights(POPN);
+  form_bases(c);
 
   // First pass: the taxes whose terms are both given.
   for (int32_t j = 1; j <= 4; ++j) {

@@ -66,9 +66,11 @@ void REPEAT(int32_t mode, int32_t t, float& flag) {
 
   // Leisure above the endowment with a positive shadow wage: not settled.
   const float hmax = HTIME + 5.0e-5f;
-  for (int32_t a = 1; a <= 55; ++a) {
-    if (SHADW(a, t) > 5.0e-5f && LEIS(a, t) > hmax) flag = 1.0f;
-  }
+  const float* shadw = &SHADW(1, t);
+  const float* leis = &LEIS(1, t);
+  int32_t unsettled = 0;
+  for (int32_t i = 0; i < 55; ++i) unsettled |= (shadw[i] > 5.0e-5f) & (leis[i] > hmax);
+  if (unsettled != 0) flag = 1.0f;
 }
 
 }  // namespace morva

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/bulk_checks.h"
 #include "core/fatal.h"
 
 namespace morva {
@@ -43,8 +44,12 @@ void GETWAG(int32_t t) {
   const float scale = 1.0f / EPAGE1;
   const float w = WRATE(t);
   const float* e = efficiency();
+  float* wage = &WAGE(1, t);
+  for (int32_t i = 0; i < 55; ++i) wage[i] = scale * w * e[i];
+  if (all_finite(wage, 55)) return;
+  // stop at the first age whose wage is not a finite number
   for (int32_t a = 1; a <= 55; ++a) {
-    WAGE(a, t) = finite_or_stop(scale * w * e[a - 1], "GETWAG", "wage is not a finite number");
+    finite_or_stop(WAGE(a, t), "GETWAG", "wage is not a finite number");
   }
 }
 
