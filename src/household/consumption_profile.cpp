@@ -108,21 +108,15 @@ float checked_plan(int32_t a0, int32_t y0) {
 // only the sum runs over the ages in order. Every value is formed by the same
 // operations in the same order as age by age.
 float GETX1(int32_t a0, int32_t y0) {
-  const float neg_rhom1 = -RHOM1;
-  const float neg_rhov = -RHOV;
   const float alpha = ALPHA;
-  const float vexp = VEXP;
-  const float gamneg = GAMNEG;
   PlanScratch& p = plan_scratch;
   p.a0 = 0;
 
   HouseholdCells own;
   const HouseholdCells& c = cells_for(a0, y0, own);
-  const float* fcm = c.fcm;                   // price of consumption
-  const float* sw = c.sw;                     // effective wage
-  const float* dm = c.dm;                     // marginal net interest factors of the ages a0+1..k
-  const float* da = c.da;                     // average net interest factors of the ages a0+1..k
   const float* dpow = delta1_powers(DELTA1);  // by k - a0: DELTA1^(k - a0)
+  float x[56];                                // net effective wage per price, over ALPHA
+  float lr[56];                               // x^(-RHOV), leisure per unit of consumption
   float v[56];                                // leisure price index to VEXP
   float base[56];
   float ratio[56];
@@ -130,35 +124,39 @@ float GETX1(int32_t a0, int32_t y0) {
   float term[56];
 
   // net effective wage over the price of consumption, over ALPHA
-  for (int32_t k = a0; k <= 55; ++k) p.x[k] = sw[k] * c.mnet[k] / alpha / fcm[k];
-  for (int32_t k = a0; k <= 55; ++k) v[k] = std::pow(p.x[k], neg_rhom1);
-  for (int32_t k = a0; k <= 55; ++k) p.leisure_ratio[k] = std::pow(p.x[k], neg_rhov);
+  for (int32_t k = a0; k <= 55; ++k) x[k] = c.sw[k] * c.mnet[k] / alpha / c.fcm[k];
+  powers(x, -RHOM1, v, a0, 55);
+  powers(x, -RHOV, lr, a0, 55);
   for (int32_t k = a0; k <= 55; ++k) base[k] = 1.0f + alpha * v[k];
-  for (int32_t k = a0; k <= 55; ++k) v[k] = std::pow(base[k], vexp);
+  powers(base, VEXP, v, a0, 55);
 
   // Euler equation relative to the first planned age
   const float v1 = v[a0];
-  const float fc1 = fcm[a0];
-  for (int32_t k = a0; k <= 55; ++k) ratio[k] = v1 / v[k] * fcm[k] / fc1 * dpow[k - a0] / dm[k];
-  for (int32_t k = a0; k <= 55; ++k) crat[k] = std::pow(ratio[k], gamneg);
-
-  // every base positive (a base that is not a number fails too)
-  bool ok = true;
+  const float fc1 = c.fcm[a0];
   for (int32_t k = a0; k <= 55; ++k) {
-    ok = ok & (p.x[k] > 0.0f) & (base[k] > 0.0f) & (ratio[k] > 0.0f);
+    ratio[k] = v1 / v[k] * c.fcm[k] / fc1 * dpow[k - a0] / c.dm[k];
   }
-  if (!ok) return checked_plan(a0, y0);
+  powers(ratio, GAMNEG, crat, a0, 55);
 
-  // consumption at its average tax factor plus leisure at the net wage
+  // consumption at its average tax factor plus leisure at the net wage; and
+  // whether every base was positive (one that is not a number fails too)
+  int32_t bad = 0;
   for (int32_t k = a0; k <= 55; ++k) {
-    term[k] = crat[k] * (c.fca[k] + p.leisure_ratio[k] * sw[k] * c.net[k]) / da[k];
+    term[k] = crat[k] * (c.fca[k] + lr[k] * c.sw[k] * c.net[k]) / c.da[k];
+    bad |= !(x[k] > 0.0f) | !(base[k] > 0.0f) | !(ratio[k] > 0.0f);
   }
+  if (bad) return checked_plan(a0, y0);
+
   float s = 0.0f;
+#pragma GCC unroll 4
   for (int32_t k = a0; k <= 55; ++k) s = s + term[k];
-  for (int32_t k = a0; k <= 55; ++k) CRAT(k) = crat[k];
+  for (int32_t k = a0; k <= 55; ++k) {
+    CRAT(k) = crat[k];
+    p.leisure_ratio[k] = lr[k];
+  }
 
   // No bequest motive, no term.
-  if (ALT != 0.0f) s = s + bequest_term(fcm[55], v[55], da[56], c.ra[56]);
+  if (ALT != 0.0f) s = s + bequest_term(c.fcm[55], v[55], c.da[56], c.ra[56]);
   const float share = spending_share(s);
   p.a0 = a0;
   p.y0 = y0;

@@ -114,6 +114,33 @@ void gather_cells(HouseholdCells& c, int32_t a0, int32_t y0) {
   }
 }
 
+void scatter_path(const HouseholdCells& c, const float* asset) {
+  const Diagonal& d = c.diag;
+  const int32_t a0 = c.a0;
+  const int32_t last = d.last < 55 ? d.last : 55;
+  if (last >= a0) {
+    float* const cons = &CONS(a0, d.y0);
+    float* const leis = &LEIS(a0, d.y0);
+    float* const wealth = &ASSET(a0, d.y0);
+    for (int32_t k = a0; k <= last; ++k) {
+      const int32_t i = (k - a0) * 57;
+      cons[(k - a0) * 56] = c.cons[k];
+      leis[i] = c.leis[k];
+      wealth[i] = asset[k];
+    }
+  }
+  const int32_t from = last + 1 > a0 ? last + 1 : a0;
+  if (from > 55) return;
+  float* const cons = &CONS(1, d.column);
+  float* const leis = &LEIS(1, d.column);
+  float* const wealth = &ASSET(1, d.column);
+  for (int32_t k = from; k <= 55; ++k) {
+    cons[k - 1] = c.cons[k];
+    leis[k - 1] = c.leis[k];
+    wealth[k - 1] = asset[k];
+  }
+}
+
 HouseholdCells& cells_for(int32_t a0, int32_t y0, HouseholdCells& own) {
   if (household.a0 != 0 && household.a0 == a0 && household.y0 == y0) return household;
   gather_cells(own, a0, y0);

@@ -89,6 +89,10 @@ struct HouseholdCells {
   float cons[57], leis[57];
 };
 
+// Stores the plan's consumption and leisure (c.cons, c.leis) and the wealth
+// asset[k] of the ages k = a0..55 along the household's diagonal.
+void scatter_path(const HouseholdCells& c, const float* asset);
+
 // Fills c with the cells of the household (a0, y0).
 void gather_cells(HouseholdCells& c, int32_t a0, int32_t y0);
 

@@ -116,41 +116,37 @@ void GETCTR(int32_t a0, int32_t y0) {
   HouseholdCells own;
   HouseholdCells& c = cells_for(a0, y0, own);
   const float c1 = CONS(a0, y0);
-  float* cons = c.cons;
-  float* leis = c.leis;
-  for (int32_t k = a0; k <= 55; ++k) cons[k] = CRAT(k) * c1;
-  // leisure at the ratio to consumption of its first-order condition
-  for (int32_t k = a0; k <= 55; ++k) leis[k] = cons[k] * plan.leisure_ratio[k];
-  scatter(CONS, c.diag, a0, 55, cons);
-  scatter(LEIS, c.diag, a0, 55, leis);
-  c.path = true;
-
-  // flows of each age: labour earnings net of taxes, spending on
-  // consumption and, retired, benefits
   const float htime = HTIME;
   const float ben = BEN(benefit_index(a0, y0));
+  // flows of each age: labour earnings net of taxes, spending on
+  // consumption and, from age 46, benefits
   float earned[57];
   float spent[57];
   float benefit[57];
-  for (int32_t p = a0; p <= 54; ++p) {
-    earned[p] = (htime - leis[p]) * c.wage[p] * (c.net[p] - c.sstax[p]);
-    spent[p] = cons[p] * c.fca[p];
+  for (int32_t k = a0; k <= 55; ++k) {
+    c.cons[k] = CRAT(k) * c1;
+    // leisure at the ratio to consumption of its first-order condition
+    c.leis[k] = c.cons[k] * plan.leisure_ratio[k];
+    earned[k] = (htime - c.leis[k]) * c.wage[k] * (c.net[k] - c.sstax[k]);
+    spent[k] = c.cons[k] * c.fca[k];
+    benefit[k] = ben * c.reprat[k];
   }
-  for (int32_t p = a0 > 46 ? a0 : 46; p <= 54; ++p) benefit[p] = ben * c.reprat[p];
+  c.path = true;
 
   // wealth at the start of each age from the age before
-  const float* r = c.ra;
   float asset[57];
   float before = ASSET(a0, year_of_age(a0, y0, a0));
+  asset[a0] = before;
   auto working = [&](int32_t from, int32_t to) {
+#pragma GCC unroll 4
     for (int32_t k = from; k <= to; ++k) {
-      before = r[k - 1] * before + earned[k - 1] - spent[k - 1];
+      before = c.ra[k - 1] * before + earned[k - 1] - spent[k - 1];
       asset[k] = before;
     }
   };
   if (a0 <= 35) {
     working(a0 + 1, 35);
-    float a = r[35] * before + earned[35] - spent[35];
+    float a = c.ra[35] * before + earned[35] - spent[35];
     a = a + BEQ(year_of_age(a0, y0, 35)) / cohort_ratio;
     asset[36] = a;
     before = a;
@@ -158,17 +154,18 @@ void GETCTR(int32_t a0, int32_t y0) {
   } else {
     working(a0 + 1, 46);
   }
+#pragma GCC unroll 4
   for (int32_t k = a0 + 1 > 47 ? a0 + 1 : 47; k <= 55; ++k) {
-    float a = r[k - 1] * before + earned[k - 1] - spent[k - 1];
+    float a = c.ra[k - 1] * before + earned[k - 1] - spent[k - 1];
     a = a + benefit[k - 1];
     asset[k] = a;
     before = a;
   }
-  scatter(ASSET, c.diag, a0 + 1, 55, asset);
+  scatter_path(c, asset);
 
   // Bequest left at 55, from the consumption and leisure price of age 55.
   const int32_t t55 = year_of_age(a0, y0, 55);
-  BEQ(t55) = ALT != 0.0f ? plan.taste * cons[55] * plan.growth / plan.price : 0.0f;
+  BEQ(t55) = ALT != 0.0f ? plan.taste * c.cons[55] * plan.growth / plan.price : 0.0f;
   check_finite(a0, y0);
 }
 

@@ -60,12 +60,6 @@ float checked_resources(int32_t a0, int32_t y0) {
 float GETPV1(int32_t a0, int32_t y0) {
   HouseholdCells own;
   const HouseholdCells& c = cells_for(a0, y0, own);
-  const float* da = c.da;  // net interest factors of the ages a0+1..k
-
-  const float cohort_ratio = popn1_power<20>();
-  bool ok = !(a0 <= 35 && cohort_ratio == 0.0f);
-  for (int32_t k = a0 + 1; k <= 55; ++k) ok = ok & (da[k] != 0.0f);
-  if (!ok) return checked_resources(a0, y0);
 
   float leis[57];  // the leisure of the latest solve
   gather(LEIS, c.diag, 55, leis);
@@ -75,16 +69,21 @@ float GETPV1(int32_t a0, int32_t y0) {
   float endowment[57];
   // payroll tax on labour earnings at the leisure of the latest solve
   float payroll[57];
-  float benefit[57];
+  float benefit[57];  // used from age 46
+  // whether an interest factor of the ages a0+1..55 is zero
+  int32_t zero = 0;
   for (int32_t k = a0; k <= 55; ++k) {
-    endowment[k] = htime * c.sw[k] * c.net[k] / da[k];
-    payroll[k] = (htime - leis[k]) * c.sstax[k] * c.wage[k] / da[k];
+    endowment[k] = htime * c.sw[k] * c.net[k] / c.da[k];
+    payroll[k] = (htime - leis[k]) * c.sstax[k] * c.wage[k] / c.da[k];
+    benefit[k] = ben * c.reprat[k] / c.da[k];
+    zero |= c.da[k] == 0.0f;
   }
-  const int32_t retired = a0 > 46 ? a0 : 46;
-  for (int32_t k = retired; k <= 55; ++k) benefit[k] = ben * c.reprat[k] / da[k];
+  const float cohort_ratio = popn1_power<20>();
+  if (zero || (a0 <= 35 && cohort_ratio == 0.0f)) return checked_resources(a0, y0);
 
   float pv = starting_wealth(a0, y0);
   auto working = [&](int32_t from, int32_t to) {
+#pragma GCC unroll 4
     for (int32_t k = from; k <= to; ++k) {
       pv = pv + endowment[k];
       pv = pv - payroll[k];
@@ -92,12 +91,13 @@ float GETPV1(int32_t a0, int32_t y0) {
   };
   if (a0 <= 35) {
     working(a0, 35);
-    pv = pv + BEQ(year_of_age(a0, y0, 35)) / da[35] / cohort_ratio;
+    pv = pv + BEQ(year_of_age(a0, y0, 35)) / c.da[35] / cohort_ratio;
     working(36, 45);
   } else {
     working(a0, 45);
   }
-  for (int32_t k = retired; k <= 55; ++k) {
+#pragma GCC unroll 4
+  for (int32_t k = a0 > 46 ? a0 : 46; k <= 55; ++k) {
     pv = pv + endowment[k];
     pv = pv + benefit[k];
     pv = pv - payroll[k];

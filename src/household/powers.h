@@ -19,4 +19,11 @@ inline float rpow(float base, float e, const char* where) {
   return std::pow(base, e);
 }
 
+// out[k] = base[k]^e for k = from..to, unchecked: for bases checked apart.
+// Unrolled so that the calls do not each pay for the loop.
+inline void powers(const float* base, float e, float* out, int32_t from, int32_t to) {
+#pragma GCC unroll 4
+  for (int32_t k = from; k <= to; ++k) out[k] = std::pow(base[k], e);
+}
+
 }  // namespace morva

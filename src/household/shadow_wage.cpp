@@ -50,14 +50,12 @@ void SHAD2(int32_t& reset, int32_t a0, int32_t y0) {
 
   // Retirement age: the first age whose leisure exceeds the endowment. With a
   // zero flag the search ends at 55 whatever the leisure there.
-  int32_t r = 0;
+  int32_t r = 56;
   for (int32_t a = a0; a <= 55; ++a) {
-    if (cells.leis[a] > htime) {
-      r = a;
-      break;
-    }
+    const int32_t retired = cells.leis[a] > htime ? a : 56;
+    r = retired < r ? retired : r;
   }
-  if (r == 0 && reset == 0) r = 55;
+  if (r == 56) r = reset == 0 ? 55 : 0;
   if (r == 0) {
     RETAGE(s) = 56;
     KSTART(s) = 55;
@@ -77,23 +75,23 @@ void SHAD2(int32_t& reset, int32_t a0, int32_t y0) {
   const float alpha = ALPHA;
   const int32_t first = KSTART(s) < a0 ? a0 : KSTART(s);
   float base[57];
-  bool ok = true;
+  int32_t bad = 0;
   for (int32_t a = first; a <= 55; ++a) {
     base[a] = htime / cons[a];
-    ok = ok & (cons[a] > 0.0f) & (cells.mnet[a] != 0.0f) & (base[a] > 0.0f);
+    bad |= !(cons[a] > 0.0f) | (cells.mnet[a] == 0.0f) | !(base[a] > 0.0f);
   }
   float sw[57];
-  if (ok) {
+  if (!bad) {
     float pw[57];
-    for (int32_t a = first; a <= 55; ++a) pw[a] = std::pow(base[a], e);
+    powers(base, e, pw, first, 55);
     for (int32_t a = first; a <= 55; ++a) {
       const float target = alpha * cells.fcm[a] / cells.mnet[a] * pw[a] - cells.wage[a];
       const float w = 0.6f * target + (1.0f - 0.6f) * cells.shadw[a];
       sw[a] = w < 0.0f ? 0.0f : w;
+      bad |= !(sw[a] - sw[a] == 0.0f);
     }
-    for (int32_t a = first; a <= 55; ++a) ok = ok & (sw[a] - sw[a] == 0.0f);
   }
-  if (ok) {
+  if (!bad) {
     scatter(SHADW, cells.diag, first, 55, sw);
   } else {
     checked_update(a0, y0, first, e);
