@@ -10,13 +10,43 @@ namespace {
 HouseholdCells household;
 PrivateBlock reg(&household, sizeof household);
 
-// out[k] = tab(k, column) for the ages k = from..to.
-template <int32_t R>
-inline void copy_column(const AgeYear<R>& tab, int32_t column, int32_t from, int32_t to,
-                        float* out) {
+// Tax factors and interest rates of the ages, kept only while the cells are
+// formed from them.
+struct Factors {
+  float fym[57], fwm[57], fya[57], fwa[57], fkm[57], fka[57], rate[57];
+};
+
+// The cells of the ages from..to, all tables in one loop. Age `from` lies at
+// (from, t); each later age lies S cells further in the tables of 56 rows,
+// SW in those of 55 rows and SR in the year series: one row and one year
+// along the diagonal, one row down a column. The tables are indexed from
+// the one start cell (found through the checked accessor), so that all
+// share one index.
+template <int32_t S, int32_t SW, int32_t SR>
+inline void gather_run(HouseholdCells& c, Factors& f, int32_t from, int32_t to, int32_t t) {
   if (from > to) return;
-  const float* q = &tab(1, column);
-  for (int32_t k = from; k <= to; ++k) out[k] = q[k - 1];
+  const int32_t i0 = static_cast<int32_t>(&FCM(from, t) - FCM.v);
+  const int32_t j0 = static_cast<int32_t>(&WAGE(from, t) - WAGE.v);
+  const int32_t y0 = static_cast<int32_t>(&RATE(t) - RATE.v);
+  for (int32_t k = from; k <= to; ++k) {
+    const int32_t n = k - from;
+    const int32_t i = i0 + n * S;
+    const int32_t j = j0 + n * SW;
+    const int32_t y = y0 + n * SR;
+    c.fcm[k] = FCM.v[i];
+    c.fca[k] = FCA.v[i];
+    f.fym[k] = FYM.v[i];
+    f.fwm[k] = FWM.v[i];
+    f.fya[k] = FYA.v[i];
+    f.fwa[k] = FWA.v[i];
+    f.fkm[k] = FKM.v[i];
+    f.fka[k] = FKA.v[i];
+    c.wage[k] = WAGE.v[j];
+    c.shadw[k] = SHADW.v[j];
+    f.rate[k] = RATE.v[y];
+    c.sstax[k] = SSTAX.v[y];
+    c.reprat[k] = REPRAT.v[y];
+  }
 }
 
 }  // namespace
@@ -32,80 +62,35 @@ void gather_cells(HouseholdCells& c, int32_t a0, int32_t y0) {
   c.path = false;
   const Diagonal d = diagonal_of(a0, y0);
   c.diag = d;
-  float fym[57], fwm[57], fya[57], fwa[57], fkm[57], fka[57], rate[57];
+  Factors f;
 
-  // The ages on the diagonal, all tables in one loop: age k+1 lies one row
-  // and one year further than age k.
-  const int32_t last = d.last < 56 ? d.last : 56;
-  const int32_t last55 = last < 55 ? last : 55;
-  if (last >= a0) {
-    const float* const p[8] = {&FCM(a0, y0), &FCA(a0, y0), &FYM(a0, y0), &FWM(a0, y0),
-                               &FYA(a0, y0), &FWA(a0, y0), &FKM(a0, y0), &FKA(a0, y0)};
-    const float* const wage = &WAGE(a0, y0);
-    const float* const shadw = &SHADW(a0, y0);
-    for (int32_t k = a0; k <= last55; ++k) {
-      const int32_t i = (k - a0) * 57;
-      const int32_t j = (k - a0) * 56;
-      c.fcm[k] = p[0][i];
-      c.fca[k] = p[1][i];
-      fym[k] = p[2][i];
-      fwm[k] = p[3][i];
-      fya[k] = p[4][i];
-      fwa[k] = p[5][i];
-      fkm[k] = p[6][i];
-      fka[k] = p[7][i];
-      c.wage[k] = wage[j];
-      c.shadw[k] = shadw[j];
-    }
-    if (last == 56) {
-      const int32_t i = (56 - a0) * 57;
-      fym[56] = p[2][i];
-      fya[56] = p[4][i];
-      fkm[56] = p[6][i];
-      fka[56] = p[7][i];
-    }
-    const float* const r = &RATE(y0);
-    const float* const ss = &SSTAX(y0);
-    const float* const rr = &REPRAT(y0);
-    for (int32_t k = a0; k <= last; ++k) rate[k] = r[k - a0];
-    for (int32_t k = a0; k <= last55; ++k) {
-      c.sstax[k] = ss[k - a0];
-      c.reprat[k] = rr[k - a0];
-    }
-  }
-  // The ages in the column of year 150 (of year 0 in the initial steady
-  // state).
-  const int32_t t = d.column;
-  const int32_t from = last + 1 > a0 ? last + 1 : a0;
-  copy_column(FCM, t, from, 55, c.fcm);
-  copy_column(FCA, t, from, 55, c.fca);
-  copy_column(FYM, t, from, 56, fym);
-  copy_column(FWM, t, from, 55, fwm);
-  copy_column(FYA, t, from, 56, fya);
-  copy_column(FWA, t, from, 55, fwa);
-  copy_column(FKM, t, from, 56, fkm);
-  copy_column(FKA, t, from, 56, fka);
-  copy_column(WAGE, t, from, 55, c.wage);
-  copy_column(SHADW, t, from, 55, c.shadw);
-  for (int32_t k = from; k <= 56; ++k) rate[k] = RATE(t);
-  for (int32_t k = from; k <= 55; ++k) {
-    c.sstax[k] = SSTAX(t);
-    c.reprat[k] = REPRAT(t);
-  }
+  // the ages on the diagonal, then those in the column of year 150 (of year
+  // 0 in the initial steady state)
+  const int32_t last = d.last < 55 ? d.last : 55;
+  gather_run<57, 56, 1>(c, f, a0, last, y0);
+  gather_run<1, 1, 0>(c, f, last + 1 > a0 ? last + 1 : a0, 55, d.column);
+  // the tax factors of age 56, for the interest factors after age 55
+  const int32_t t56 = d.last >= 56 ? y0 + 56 - a0 : d.column;
+  f.fym[56] = FYM(56, t56);
+  f.fya[56] = FYA(56, t56);
+  f.fkm[56] = FKM(56, t56);
+  f.fka[56] = FKA(56, t56);
+  f.rate[56] = RATE(t56);
 
   for (int32_t k = a0; k <= 55; ++k) {
     c.sw[k] = c.wage[k] + c.shadw[k];
-    c.mnet[k] = fym[k] + fwm[k] - 1.0f;
-    c.net[k] = fya[k] + fwa[k] - 1.0f;
+    c.mnet[k] = f.fym[k] + f.fwm[k] - 1.0f;
+    c.net[k] = f.fya[k] + f.fwa[k] - 1.0f;
+    c.rm[k] = 1.0f + (f.fkm[k] + f.fym[k] - 1.0f) * f.rate[k];
+    c.ra[k] = 1.0f + (f.fka[k] + f.fya[k] - 1.0f) * f.rate[k];
   }
-  for (int32_t k = a0; k <= 56; ++k) {
-    c.rm[k] = 1.0f + (fkm[k] + fym[k] - 1.0f) * rate[k];
-    c.ra[k] = 1.0f + (fka[k] + fya[k] - 1.0f) * rate[k];
-  }
+  c.rm[56] = 1.0f + (f.fkm[56] + f.fym[56] - 1.0f) * f.rate[56];
+  c.ra[56] = 1.0f + (f.fka[56] + f.fya[56] - 1.0f) * f.rate[56];
   float dm = 1.0f;
   float da = 1.0f;
   c.dm[a0] = dm;
   c.da[a0] = da;
+#pragma GCC unroll 4
   for (int32_t k = a0 + 1; k <= 56; ++k) {
     dm = dm * c.rm[k];
     da = da * c.ra[k];
