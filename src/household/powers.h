@@ -20,10 +20,7 @@ inline float rpow(float base, float e, const char* where) {
 }
 
 // out[k] = base[k]^e for k = from..to, unchecked: for bases checked apart.
-// Unrolled so that the calls do not each pay for the loop.
-inline void powers(const float* base, float e, float* out, int32_t from, int32_t to) {
-#pragma GCC unroll 4
-  for (int32_t k = from; k <= to; ++k) out[k] = std::pow(base[k], e);
-}
+// Out of line, so that no value of the caller is live across the calls.
+void powers(const float* base, float e, float* out, int32_t from, int32_t to);
 
 }  // namespace morva
