@@ -116,18 +116,25 @@ float GETX1(int32_t a0, int32_t y0) {
   const HouseholdCells& c = cells_for(a0, y0, own);
   const float* dpow = delta1_powers(DELTA1);  // by k - a0: DELTA1^(k - a0)
   float x[56];                                // net effective wage per price, over ALPHA
-  float lr[56];                               // x^(-RHOV), leisure per unit of consumption
   float v[56];                                // leisure price index to VEXP
   float base[56];
   float ratio[56];
   float crat[56];
   float term[56];
 
-  // net effective wage over the price of consumption, over ALPHA
-  for (int32_t k = a0; k <= 55; ++k) x[k] = c.sw[k] * c.mnet[k] / alpha / c.fcm[k];
+  // net effective wage over the price of consumption, over ALPHA; and
+  // whether every base is positive (one that is not a number fails too)
+  int32_t bad = 0;
+  for (int32_t k = a0; k <= 55; ++k) {
+    x[k] = c.sw[k] * c.mnet[k] / alpha / c.fcm[k];
+    bad |= !(x[k] > 0.0f);
+  }
   powers(x, -RHOM1, v, a0, 55);
-  powers(x, -RHOV, lr, a0, 55);
-  for (int32_t k = a0; k <= 55; ++k) base[k] = 1.0f + alpha * v[k];
+  powers(x, -RHOV, p.leisure_ratio, a0, 55);
+  for (int32_t k = a0; k <= 55; ++k) {
+    base[k] = 1.0f + alpha * v[k];
+    bad |= !(base[k] > 0.0f);
+  }
   powers(base, VEXP, v, a0, 55);
 
   // Euler equation relative to the first planned age
@@ -135,25 +142,19 @@ float GETX1(int32_t a0, int32_t y0) {
   const float fc1 = c.fcm[a0];
   for (int32_t k = a0; k <= 55; ++k) {
     ratio[k] = v1 / v[k] * c.fcm[k] / fc1 * dpow[k - a0] / c.dm[k];
+    bad |= !(ratio[k] > 0.0f);
   }
   powers(ratio, GAMNEG, crat, a0, 55);
-
-  // consumption at its average tax factor plus leisure at the net wage; and
-  // whether every base was positive (one that is not a number fails too)
-  int32_t bad = 0;
-  for (int32_t k = a0; k <= 55; ++k) {
-    term[k] = crat[k] * (c.fca[k] + lr[k] * c.sw[k] * c.net[k]) / c.da[k];
-    bad |= !(x[k] > 0.0f) | !(base[k] > 0.0f) | !(ratio[k] > 0.0f);
-  }
   if (bad) return checked_plan(a0, y0);
 
+  // consumption at its average tax factor plus leisure at the net wage
+  for (int32_t k = a0; k <= 55; ++k) {
+    term[k] = crat[k] * (c.fca[k] + p.leisure_ratio[k] * c.sw[k] * c.net[k]) / c.da[k];
+  }
   float s = 0.0f;
 #pragma GCC unroll 4
   for (int32_t k = a0; k <= 55; ++k) s = s + term[k];
-  for (int32_t k = a0; k <= 55; ++k) {
-    CRAT(k) = crat[k];
-    p.leisure_ratio[k] = lr[k];
-  }
+  for (int32_t k = a0; k <= 55; ++k) CRAT(k) = crat[k];
 
   // No bequest motive, no term.
   if (ALT != 0.0f) s = s + bequest_term(c.fcm[55], v[55], c.da[56], c.ra[56]);

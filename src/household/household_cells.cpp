@@ -17,22 +17,18 @@ struct Factors {
 };
 
 // The cells of the ages from..to, all tables in one loop. Age `from` lies at
-// (from, t); each later age lies S cells further in the tables of 56 rows,
-// SW in those of 55 rows and SR in the year series: one row and one year
-// along the diagonal, one row down a column. The tables are indexed from
-// the one start cell (found through the checked accessor), so that all
-// share one index.
-template <int32_t S, int32_t SW, int32_t SR>
+// (from, t); each later age lies S cells further in the tables of 56 rows and
+// SW in those of 55 rows: one row and one year along the diagonal, one row
+// down a column. The tables are indexed from the one start cell (found
+// through the checked accessor), so that all share one index.
+template <int32_t S, int32_t SW>
 inline void gather_run(HouseholdCells& c, Factors& f, int32_t from, int32_t to, int32_t t) {
   if (from > to) return;
   const int32_t i0 = static_cast<int32_t>(&FCM(from, t) - FCM.v);
   const int32_t j0 = static_cast<int32_t>(&WAGE(from, t) - WAGE.v);
-  const int32_t y0 = static_cast<int32_t>(&RATE(t) - RATE.v);
   for (int32_t k = from; k <= to; ++k) {
-    const int32_t n = k - from;
-    const int32_t i = i0 + n * S;
-    const int32_t j = j0 + n * SW;
-    const int32_t y = y0 + n * SR;
+    const int32_t i = i0 + (k - from) * S;
+    const int32_t j = j0 + (k - from) * SW;
     c.fcm[k] = FCM.v[i];
     c.fca[k] = FCA.v[i];
     f.fym[k] = FYM.v[i];
@@ -41,11 +37,24 @@ inline void gather_run(HouseholdCells& c, Factors& f, int32_t from, int32_t to, 
     f.fwa[k] = FWA.v[i];
     f.fkm[k] = FKM.v[i];
     f.fka[k] = FKA.v[i];
+    c.leis[k] = LEIS.v[i];
     c.wage[k] = WAGE.v[j];
     c.shadw[k] = SHADW.v[j];
-    f.rate[k] = RATE.v[y];
-    c.sstax[k] = SSTAX.v[y];
-    c.reprat[k] = REPRAT.v[y];
+  }
+}
+
+// The year series of the ages from..to: along the diagonal (step 1) they
+// run with the years, down a column (step 0) they stay at year t.
+template <int32_t SR>
+inline void gather_years(HouseholdCells& c, Factors& f, int32_t from, int32_t to, int32_t t) {
+  if (from > to) return;
+  const float* const rate = &RATE(t);
+  const float* const sstax = &SSTAX(t);
+  const float* const reprat = &REPRAT(t);
+  for (int32_t k = from; k <= to; ++k) {
+    f.rate[k] = rate[(k - from) * SR];
+    c.sstax[k] = sstax[(k - from) * SR];
+    c.reprat[k] = reprat[(k - from) * SR];
   }
 }
 
@@ -67,8 +76,11 @@ void gather_cells(HouseholdCells& c, int32_t a0, int32_t y0) {
   // the ages on the diagonal, then those in the column of year 150 (of year
   // 0 in the initial steady state)
   const int32_t last = d.last < 55 ? d.last : 55;
-  gather_run<57, 56, 1>(c, f, a0, last, y0);
-  gather_run<1, 1, 0>(c, f, last + 1 > a0 ? last + 1 : a0, 55, d.column);
+  const int32_t from = last + 1 > a0 ? last + 1 : a0;
+  gather_run<57, 56>(c, f, a0, last, y0);
+  gather_run<1, 1>(c, f, from, 55, d.column);
+  gather_years<1>(c, f, a0, last, y0);
+  gather_years<0>(c, f, from, 55, d.column);
   // the tax factors of age 56, for the interest factors after age 55
   const int32_t t56 = d.last >= 56 ? y0 + 56 - a0 : d.column;
   f.fym[56] = FYM(56, t56);

@@ -84,7 +84,8 @@ struct HouseholdCells {
   float rm[57], ra[57];
   // to age 56: the products of rm and of ra over the ages a0+1..k
   float dm[57], da[57];
-  // consumption and leisure of the plan, once GETCTR has formed them
+  // the leisure of the latest solve, until GETCTR stores that of the plan
+  // with its consumption (then `path` is set)
   bool path;
   float cons[57], leis[57];
 };

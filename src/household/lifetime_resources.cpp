@@ -61,8 +61,6 @@ float GETPV1(int32_t a0, int32_t y0) {
   HouseholdCells own;
   const HouseholdCells& c = cells_for(a0, y0, own);
 
-  float leis[57];  // the leisure of the latest solve
-  gather(LEIS, c.diag, 55, leis);
   const float htime = HTIME;
   const float ben = BEN(benefit_index(a0, y0));
   // time endowment at the effective wage, net of average taxes
@@ -74,7 +72,7 @@ float GETPV1(int32_t a0, int32_t y0) {
   int32_t zero = 0;
   for (int32_t k = a0; k <= 55; ++k) {
     endowment[k] = htime * c.sw[k] * c.net[k] / c.da[k];
-    payroll[k] = (htime - leis[k]) * c.sstax[k] * c.wage[k] / c.da[k];
+    payroll[k] = (htime - c.leis[k]) * c.sstax[k] * c.wage[k] / c.da[k];
     benefit[k] = ben * c.reprat[k] / c.da[k];
     zero |= c.da[k] == 0.0f;
   }

@@ -41,10 +41,8 @@ void SHAD2(int32_t& reset, int32_t a0, int32_t y0) {
   const int32_t s = generation_slot(a0, y0);
   HouseholdCells own;
   HouseholdCells& cells = cells_for(a0, y0, own);
-  if (!cells.path) {
-    gather(CONS, cells.diag, 55, cells.cons);
-    gather(LEIS, cells.diag, 55, cells.leis);
-  }
+  // the consumption and leisure just stored by GETCTR
+  if (!cells.path) gather(CONS, cells.diag, 55, cells.cons);
   const float* cons = cells.cons;
   const float htime = HTIME;
 
