@@ -129,8 +129,7 @@ float GETX1(int32_t a0, int32_t y0) {
     x[k] = c.sw[k] * c.mnet[k] / alpha / c.fcm[k];
     bad |= !(x[k] > 0.0f);
   }
-  powers(x, -RHOM1, v, a0, 55);
-  powers(x, -RHOV, p.leisure_ratio, a0, 55);
+  powers2(x, -RHOM1, v, -RHOV, p.leisure_ratio, a0, 55);
   for (int32_t k = a0; k <= 55; ++k) {
     base[k] = 1.0f + alpha * v[k];
     bad |= !(base[k] > 0.0f);

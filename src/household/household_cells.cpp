@@ -26,6 +26,7 @@ inline void gather_run(HouseholdCells& c, Factors& f, int32_t from, int32_t to, 
   if (from > to) return;
   const int32_t i0 = static_cast<int32_t>(&FCM(from, t) - FCM.v);
   const int32_t j0 = static_cast<int32_t>(&WAGE(from, t) - WAGE.v);
+#pragma GCC unroll 4
   for (int32_t k = from; k <= to; ++k) {
     const int32_t i = i0 + (k - from) * S;
     const int32_t j = j0 + (k - from) * SW;
@@ -119,6 +120,7 @@ void scatter_path(const HouseholdCells& c, const float* asset) {
     float* const cons = &CONS(a0, d.y0);
     float* const leis = &LEIS(a0, d.y0);
     float* const wealth = &ASSET(a0, d.y0);
+#pragma GCC unroll 4
     for (int32_t k = a0; k <= last; ++k) {
       const int32_t i = (k - a0) * 57;
       cons[(k - a0) * 56] = c.cons[k];

@@ -23,4 +23,9 @@ inline float rpow(float base, float e, const char* where) {
 // Out of line, so that no value of the caller is live across the calls.
 void powers(const float* base, float e, float* out, int32_t from, int32_t to);
 
+// out1[k] = base[k]^e1 and out2[k] = base[k]^e2 for k = from..to, the same
+// way: two powers of each base in one loop.
+void powers2(const float* base, float e1, float* out1, float e2, float* out2, int32_t from,
+             int32_t to);
+
 }  // namespace morva
