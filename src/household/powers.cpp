@@ -21,7 +21,7 @@ void powers(const float* base, float e, float* out, int32_t from, int32_t to) {
 
 void powers2(const float* base, float e1, float* out1, float e2, float* out2, int32_t from,
              int32_t to) {
-#pragma GCC unroll 2
+#pragma GCC unroll 4
   for (int32_t k = from; k <= to; ++k) {
     out1[k] = std::pow(base[k], e1);
     out2[k] = std::pow(base[k], e2);
