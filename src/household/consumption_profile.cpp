@@ -1,8 +1,12 @@
 #include "household/consumption_profile.h"
 
+#include <bit>
+#include <cmath>
+
 #include "core/fatal.h"
 #include "core/model_state.h"
 #include "core/popn_power.h"
+#include "household/household_cells.h"
 #include "household/household_key.h"
 #include "household/plan_scratch.h"
 #include "household/powers.h"
@@ -26,6 +30,30 @@ float bequest_term(float fcm, float v, float da, float r_after) {
   plan_scratch.growth = rpow(popn1_power<20>(), 1.0f - gam, kWhere);
   plan_scratch.price = rpow(fcm / v, GAMNEG, kWhere);
   return plan_scratch.taste * CRAT(55) * plan_scratch.growth / plan_scratch.price / da * r_after;
+}
+
+// DELTA1^n for n = 0..54, each a factor more than the one before, formed
+// again only when DELTA1 changes (compared bit for bit).
+struct DeltaPowers {
+  bool filled;
+  uint32_t key;
+  float p[55];
+};
+DeltaPowers delta_powers;
+PrivateBlock delta_reg(&delta_powers, sizeof delta_powers);
+
+const float* delta1_powers(float delta1) {
+  DeltaPowers& d = delta_powers;
+  const uint32_t key = std::bit_cast<uint32_t>(delta1);
+  if (d.filled && d.key == key) return d.p;
+  float q = 1.0f;
+  for (int32_t n = 0; n < 55; ++n) {
+    d.p[n] = q;
+    q = q * delta1;
+  }
+  d.key = key;
+  d.filled = true;
+  return d.p;
 }
 
 float spending_share(float s) {
@@ -76,97 +104,59 @@ float checked_plan(int32_t a0, int32_t y0) {
 
 // The powers of all ages are independent of each other given the ages'
 // bases, so each kind is taken for all ages in a loop of its own (the calls
-// overlap); the running products over the ages are formed first, so that
-// the divisions of all ages are independent too, and only the sum runs over
-// the ages in order. Every value is formed by the same operations in the
-// same order as age by age.
+// overlap), and every other per-age value in a loop over the ages of its own;
+// only the sum runs over the ages in order. Every value is formed by the same
+// operations in the same order as age by age.
 float GETX1(int32_t a0, int32_t y0) {
-  const float neg_rhom1 = -RHOM1;
-  const float neg_rhov = -RHOV;
   const float alpha = ALPHA;
-  const float vexp = VEXP;
-  const float gamneg = GAMNEG;
-  const float delta1 = DELTA1;
   PlanScratch& p = plan_scratch;
   p.a0 = 0;
 
-  float fcm[56];   // price of consumption
-  float sw[56];    // effective wage
-  float mnet[56];  // marginal net-of-tax wage share
-  float net[56];   // average net-of-tax wage share
-  float fca[56];   // average tax factor of consumption
-  float mfac[56];  // marginal net interest factor of the age after
-  float afac[56];  // average net interest factor of the age after
-  float dm[56];    // marginal net interest factors of the ages a0+1..k
-  float da[56];    // average net interest factors of the ages a0+1..k
-  float dpow[56];  // DELTA1^(k - a0), one factor per age
-  float v[56];     // leisure price index to VEXP
+  HouseholdCells own;
+  const HouseholdCells& c = cells_for(a0, y0, own);
+  const float* dpow = delta1_powers(DELTA1);  // by k - a0: DELTA1^(k - a0)
+  float x[56];                                // net effective wage per price, over ALPHA
+  float v[56];                                // leisure price index to VEXP
+  float base[56];
   float ratio[56];
   float crat[56];
   float term[56];
 
+  // net effective wage over the price of consumption, over ALPHA; and
+  // whether every base is positive (one that is not a number fails too)
+  int32_t bad = 0;
   for (int32_t k = a0; k <= 55; ++k) {
-    const int32_t t = year_of_age(a0, y0, k);
-    const int32_t tn = next_age_year(a0, y0, k);
-    fcm[k] = FCM(k, t);
-    sw[k] = SUMWAG(t, k);
-    mnet[k] = FYM(k, t) + FWM(k, t) - 1.0f;
-    net[k] = FYA(k, t) + FWA(k, t) - 1.0f;
-    fca[k] = FCA(k, t);
-    const float rn = RATE(tn);
-    mfac[k] = 1.0f + (FKM(k + 1, tn) + FYM(k + 1, tn) - 1.0f) * rn;
-    afac[k] = 1.0f + (FKA(k + 1, tn) + FYA(k + 1, tn) - 1.0f) * rn;
+    x[k] = c.sw[k] * c.mnet[k] / alpha / c.fcm[k];
+    bad |= !(x[k] > 0.0f);
   }
-  float dmk = 1.0f;
-  float dak = 1.0f;
-  float dpk = 1.0f;
+  powers2(x, -RHOM1, v, -RHOV, p.leisure_ratio, a0, 55);
   for (int32_t k = a0; k <= 55; ++k) {
-    dm[k] = dmk;
-    da[k] = dak;
-    dpow[k] = dpk;
-    dmk = dmk * mfac[k];
-    dak = dak * afac[k];
-    dpk = dpk * delta1;
+    base[k] = 1.0f + alpha * v[k];
+    bad |= !(base[k] > 0.0f);
   }
-
-  // net effective wage over the price of consumption, over ALPHA
-  for (int32_t k = a0; k <= 55; ++k) p.x[k] = sw[k] * mnet[k] / alpha / fcm[k];
-
-  bool ok = true;
-  for (int32_t k = a0; k <= 55; ++k) {
-    const float x = p.x[k];
-    ok = ok & (x > 0.0f);
-    v[k] = std::pow(x, neg_rhom1);
-    p.leisure_ratio[k] = std::pow(x, neg_rhov);
-  }
-  for (int32_t k = a0; k <= 55; ++k) {
-    const float b = 1.0f + alpha * v[k];
-    ok = ok & (b > 0.0f);
-    v[k] = std::pow(b, vexp);
-  }
+  powers(base, VEXP, v, a0, 55);
 
   // Euler equation relative to the first planned age
   const float v1 = v[a0];
-  const float fc1 = fcm[a0];
-  for (int32_t k = a0; k <= 55; ++k) ratio[k] = v1 / v[k] * fcm[k] / fc1 * dpow[k] / dm[k];
+  const float fc1 = c.fcm[a0];
   for (int32_t k = a0; k <= 55; ++k) {
-    ok = ok & (ratio[k] > 0.0f);
-    crat[k] = std::pow(ratio[k], gamneg);
+    ratio[k] = v1 / v[k] * c.fcm[k] / fc1 * dpow[k - a0] / c.dm[k];
+    bad |= !(ratio[k] > 0.0f);
   }
-  if (!ok) return checked_plan(a0, y0);
+  powers(ratio, GAMNEG, crat, a0, 55);
+  if (bad) return checked_plan(a0, y0);
 
   // consumption at its average tax factor plus leisure at the net wage
   for (int32_t k = a0; k <= 55; ++k) {
-    term[k] = crat[k] * (fca[k] + p.leisure_ratio[k] * sw[k] * net[k]) / da[k];
+    term[k] = crat[k] * (c.fca[k] + p.leisure_ratio[k] * c.sw[k] * c.net[k]) / c.da[k];
   }
   float s = 0.0f;
-  for (int32_t k = a0; k <= 55; ++k) {
-    CRAT(k) = crat[k];
-    s = s + term[k];
-  }
+#pragma GCC unroll 4
+  for (int32_t k = a0; k <= 55; ++k) s = s + term[k];
+  for (int32_t k = a0; k <= 55; ++k) CRAT(k) = crat[k];
 
   // No bequest motive, no term.
-  if (ALT != 0.0f) s = s + bequest_term(fcm[55], v[55], dak, afac[55]);
+  if (ALT != 0.0f) s = s + bequest_term(c.fcm[55], v[55], c.da[56], c.ra[56]);
   const float share = spending_share(s);
   p.a0 = a0;
   p.y0 = y0;

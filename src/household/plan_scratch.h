@@ -10,9 +10,8 @@ namespace morva {
 
 struct PlanScratch {
   int32_t a0, y0;  // the household the values belong to; a0 = 0: none
-  // by age: the net effective wage over the price of consumption, over ALPHA
-  float x[56];
-  // by age: x^(-RHOV), leisure per unit of consumption
+  // by age: leisure per unit of consumption, the net effective wage over the
+  // price of consumption, over ALPHA, to -RHOV
   float leisure_ratio[56];
   // the bequest's factors: ALT^(1/GAMMA), POPN1^20^(1 - 1/GAMMA) and the
   // price of consumption over the leisure price index of age 55 to -1/GAMMA

@@ -19,4 +19,13 @@ inline float rpow(float base, float e, const char* where) {
   return std::pow(base, e);
 }
 
+// out[k] = base[k]^e for k = from..to, unchecked: for bases checked apart.
+// Out of line, so that no value of the caller is live across the calls.
+void powers(const float* base, float e, float* out, int32_t from, int32_t to);
+
+// out1[k] = base[k]^e1 and out2[k] = base[k]^e2 for k = from..to, the same
+// way: two powers of each base in one loop.
+void powers2(const float* base, float e1, float* out1, float e2, float* out2, int32_t from,
+             int32_t to);
+
 }  // namespace morva

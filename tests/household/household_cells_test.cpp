@@ -1,0 +1,178 @@
+// A household's solve works on the cells along its diagonal, gathered once
+// when the solver opens the solve, and on arrays of all ages at once. The
+// solve must leave the very state of routines that each gather their own
+// cells, whichever kind of household it is, and the array forms must agree
+// bit for bit with the age-by-age forms they fall back to.
+#include "household/household_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "household/consumption_profile.h"
+#include "household/household_fixture.h"
+#include "household/life_cycle_path.h"
+#include "household/lifetime_resources.h"
+#include "household/shadow_wage.h"
+#include "household/wage_profile.h"
+#include "reports/channel_capture.h"
+
+namespace morva {
+namespace {
+
+using testing_support::capture_stdout;
+
+// Prices, tax factors, benefits, transfers, leisure and shadow wages that
+// differ by age and year, so that a cell of the wrong age, year or
+// household changes the result.
+void random_state(uint32_t seed, float alt) {
+  test::set_up_state(test::Taste{.delta = 0.02f, .popn = 0.01f, .alt = alt});
+  std::mt19937 gen(seed);
+  auto u = [&gen](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(gen);
+  };
+  for (int32_t t = 0; t <= 150; ++t) {
+    WRATE(t) = u(0.8f, 1.2f);
+    GETWAG(t);
+    RATE(t) = u(0.0f, 0.08f);
+    SSTAX(t) = u(0.0f, 0.15f);
+    REPRAT(t) = u(0.0f, 0.6f);
+    BEQ(t) = u(0.0f, 0.5f);
+    TRNEW(t) = t == 0 ? 0.0f : u(0.0f, 0.2f);
+    for (int32_t a = 1; a <= 56; ++a) {
+      FCM(a, t) = u(1.0f, 1.3f);
+      FCA(a, t) = u(1.0f, 1.2f);
+      FWM(a, t) = u(0.75f, 1.05f);
+      FWA(a, t) = u(0.8f, 1.05f);
+      FYM(a, t) = u(0.7f, 1.0f);
+      FYA(a, t) = u(0.8f, 1.0f);
+      FKM(a, t) = u(0.7f, 1.05f);
+      FKA(a, t) = u(0.8f, 1.05f);
+      LEIS(a, t) = u(0.3f, 1.1f);
+      ASSET(a, t) = u(0.0f, 2.0f);
+      if (a <= 55) SHADW(a, t) = a > 40 ? u(0.0f, 0.3f) : 0.0f;
+    }
+  }
+  for (int32_t b = 0; b <= 159; ++b) BEN(b) = u(0.3f, 1.0f);
+  for (int32_t a = 1; a <= 55; ++a) {
+    ASSET0(a) = u(0.0f, 5.0f);
+    TROLD(a) = u(0.0f, 0.2f);
+  }
+  for (int32_t s = 2; s <= 205; ++s) KSTART(s) = 40;
+}
+
+// One solve as the solvers run it, within an opened solve or with each
+// routine gathering its own cells; with `apart`, another household's
+// lifetime resources are formed before each routine.
+float solve(int32_t a0, int32_t y0, bool opened, bool apart) {
+  const int32_t other_a0 = a0 == 1 ? 2 : 1;
+  const int32_t other_y0 = a0 == 1 ? 1 : 7;
+  if (opened) open_household(a0, y0);
+  const float pv = GETPV1(a0, y0);
+  if (apart) GETPV1(other_a0, other_y0);
+  const float x = GETX1(a0, y0);
+  CONS(a0, y0) = pv * x;
+  if (apart) GETPV1(other_a0, other_y0);
+  GETCTR(a0, y0);
+  if (apart) GETPV1(other_a0, other_y0);
+  int32_t reset = 0;
+  SHAD2(reset, a0, y0);
+  if (opened) close_household();
+  return pv;
+}
+
+TEST(HouseholdCells, OpenedSolveLeavesTheStateOfRoutinesGatheringTheirOwnCells) {
+  // the initial steady state, cohorts whose late ages lie past year 150 (one
+  // aged 56 in year 150 exactly), the final steady state, households alive
+  // in year 1 that inherit or not, retire or not
+  const int32_t keys[][2] = {{1, 0}, {1, 1},  {1, 60}, {1, 95}, {1, 140}, {1, 150},
+                             {2, 1}, {35, 1}, {36, 1}, {50, 1}, {55, 1}};
+  auto alone = std::make_unique<ModelState>();
+  for (const float alt : {0.0f, 0.4f}) {
+    for (const auto& key : keys) {
+      const int32_t a0 = key[0], y0 = key[1];
+      SCOPED_TRACE(testing::Message() << "key (" << a0 << "," << y0 << ") ALT " << alt);
+      random_state(20240611u + static_cast<uint32_t>(a0 * 1000 + y0), alt);
+      ASSERT_GT(solve(a0, y0, false, false), 0.0f);
+      std::memcpy(alone.get(), &M, sizeof M);
+
+      for (const bool apart : {false, true}) {
+        random_state(20240611u + static_cast<uint32_t>(a0 * 1000 + y0), alt);
+        solve(a0, y0, true, apart);
+        EXPECT_EQ(std::memcmp(alone.get(), &M, sizeof M), 0) << (apart ? "apart" : "together");
+      }
+    }
+  }
+}
+
+// The retired household aged 50 in year 1 with wages, prices, tax factors,
+// consumption and old shadow wages that differ by age.
+void retired_household() {
+  test::set_up_state();
+  for (int32_t a = 50; a <= 55; ++a) {
+    const int32_t t = a - 49;
+    const float f = static_cast<float>(a - 49);
+    WAGE(a, t) = 0.5f + 0.07f * f;
+    FCM(a, t) = 1.0f + 0.03f * f;
+    FYM(a, t) = 0.9f - 0.01f * f;
+    FWM(a, t) = 0.95f - 0.02f * f;
+    CONS(a, t) = 0.8f + 0.05f * f;
+    LEIS(a, t) = 1.1f;
+    SHADW(a, t) = 0.3f * f;
+  }
+}
+
+TEST(ShadowWage, AgeByAgeUpdateAgreesWithTheUpdateOfAllAges) {
+  // All ages with a positive consumption take the update of all ages at
+  // once; one age without falls back to the age-by-age update. The ages not
+  // concerned must come out the same to the bit either way.
+  retired_household();
+  int32_t flag = 1;
+  SHAD2(flag, 50, 1);
+  float together[56];
+  for (int32_t a = 50; a <= 55; ++a) together[a] = SHADW(a, a - 49);
+
+  retired_household();
+  const float old52 = SHADW(52, 3);
+  CONS(52, 3) = -0.4f;
+  flag = 1;
+  EXPECT_EQ(capture_stdout([&] { SHAD2(flag, 50, 1); }), "\r\n          52  -0.400000    \r\n");
+  for (int32_t a = 50; a <= 55; ++a) {
+    if (a == 52)
+      EXPECT_EQ(SHADW(a, 3), old52);  // no target: the old value stays
+    else
+      EXPECT_EQ(SHADW(a, a - 49), together[a]) << a;
+  }
+  EXPECT_NE(together[52], old52);
+}
+
+struct StopCase {
+  const char* what;
+  int32_t zero_factor_age;  // the age whose net interest factor is zero
+  const char* message;
+};
+
+TEST(LifetimeResourcesDeath, StopsAtTheFirstAgeWhereAStopIsDue) {
+  // With a zero cohort ratio the inheritance at 35 cannot be valued; a zero
+  // net interest factor stops at the age before it. Whichever comes first
+  // in the ages stops the run, as walking the ages one by one would.
+  const StopCase cases[] = {
+      {"zero factor before 35", 21, "GETPV1: net interest factor of zero"},
+      {"zero factor after 35", 41, "GETPV1: inheritance divided by a zero cohort ratio"},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::set_up_state();
+    GETWAG(0);
+    POPN1 = 0.0f;
+    RATE(0) = 1.0f;
+    FKA(c.zero_factor_age, 0) = 0.0f;
+    FYA(c.zero_factor_age, 0) = 0.0f;
+    EXPECT_EXIT(GETPV1(1, 0), testing::ExitedWithCode(4), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace morva
