@@ -241,6 +241,45 @@ Alternated alternated(int32_t rounds) {
   return best;
 }
 
+// The stages of a sweep, each timed in alternation with the floor like the
+// whole sweep, the fastest of each: where a sweep's time goes, in floors.
+struct Stages {
+  double prices = 1e30;      // factor prices, wages, tax factors, q and rate paths
+  double households = 1e30;  // every household's solve
+  double markets = 1e30;     // aggregate consumption, market clearing
+  double floor = 1e30;
+};
+
+Stages stages(int32_t rounds) {
+  solved_transition();
+  transition_sweep();
+  const FloorArgs a = floor_args(count_floor());
+  Stages best;
+  using Clock = std::chrono::steady_clock;
+  auto secs = [](Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+  };
+  for (int32_t r = 0; r < rounds; ++r) {
+    const auto t0 = Clock::now();
+    trn_factor_prices();
+    trn_q_path();
+    trn_rate_path();
+    const auto t1 = Clock::now();
+    trn_households();
+    const auto t2 = Clock::now();
+    trn_aggregate_consumption();
+    SW.NBAD = trn_clear_markets();
+    const auto t3 = Clock::now();
+    floor_pass(a);
+    const auto t4 = Clock::now();
+    best.prices = std::min(best.prices, secs(t0, t1));
+    best.households = std::min(best.households, secs(t1, t2));
+    best.markets = std::min(best.markets, secs(t2, t3));
+    best.floor = std::min(best.floor, secs(t3, t4));
+  }
+  return best;
+}
+
 class Reporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal.
@@ -270,7 +309,11 @@ int main(int argc, char** argv) {
   const auto floor = reporter.best.find("BM_SweepFloor");
   const bool both = sweep != reporter.best.end() && floor != reporter.best.end();
   Alternated alt;
-  if (both) alt = alternated(1000);
+  Stages st;
+  if (both) {
+    alt = alternated(1000);
+    st = stages(1000);
+  }
 
   test::finish_run();
   if (!g_dir.empty()) {
@@ -285,6 +328,8 @@ int main(int argc, char** argv) {
     std::printf("sweep / floor = %.2f (target: at most 1.5)\n", sweep->second / floor->second);
     std::printf("in alternation, fastest of 1000 each: sweep %.0f us, floor %.0f us, ratio %.2f\n",
                 alt.sweep * 1e6, alt.floor * 1e6, alt.sweep / alt.floor);
+    std::printf("stages in floors: prices %.2f, households %.2f, markets %.2f\n",
+                st.prices / st.floor, st.households / st.floor, st.markets / st.floor);
   }
   return 0;
 }

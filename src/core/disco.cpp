@@ -250,11 +250,13 @@ TaxBaseSquares tax_base_squares(int32_t t) {
     tk[i] = asset[i] * asset[i] * w[i];
     ty[i] = income * income * w[i];
   }
+  float sums[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  add_in_order4<55>(sums, tc, te, tk, ty);
   TaxBaseSquares s;
-  s.consumption = checked(add_in_order<55>(0.0f, tc));
-  s.earnings = checked(add_in_order<55>(0.0f, te));
-  s.assets = checked(add_in_order<55>(0.0f, tk));
-  s.income = checked(add_in_order<55>(0.0f, ty));
+  s.consumption = checked(sums[0]);
+  s.earnings = checked(sums[1]);
+  s.assets = checked(sums[2]);
+  s.income = checked(sums[3]);
   return s;
 }
 

@@ -178,11 +178,15 @@ void sweep_tax(Call& c, float alpha, float beta) {
     fat[i] = fa[i];
   }
 
-  const float mrg = add_in_order<55>(0.0f, tm);
-  const float avg = add_in_order<55>(0.0f, ta);
-  const float bas = add_in_order<55>(0.0f, tb);
-  float rev = c.totrev;
-  if (J != 4 || !c.firm_level) rev = add_in_order<55>(rev, tr);
+  // The four sums side by side, each in age order; the revenue sum goes on
+  // from the taxes before. Capital income taxed at the firm adds no
+  // household-level revenue: that sum is formed and dropped.
+  float sums[4] = {0.0f, 0.0f, 0.0f, c.totrev};
+  add_in_order4<55>(sums, tm, ta, tb, tr);
+  const float mrg = sums[0];
+  const float avg = sums[1];
+  const float bas = sums[2];
+  float rev = J != 4 || !c.firm_level ? sums[3] : c.totrev;
 
   // Firm-level revenue of the income and the capital-income tax, from the
   // age-1 factors just updated.

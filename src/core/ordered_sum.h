@@ -25,6 +25,22 @@ inline float add_in_order(float s, const float* t) {
   return detail::add_in_order(s, t, std::make_index_sequence<N>{});
 }
 
+namespace detail {
+template <std::size_t... I>
+inline void add_in_order4(float* s, const float* t0, const float* t1, const float* t2,
+                          const float* t3, std::index_sequence<I...>) {
+  ((s[0] = s[0] + t0[I], s[1] = s[1] + t1[I], s[2] = s[2] + t2[I], s[3] = s[3] + t3[I]), ...);
+}
+}  // namespace detail
+
+// Four such sums side by side, each in its own order, so that the additions
+// of one sum do not wait for those of the sum before.
+template <int32_t N>
+inline void add_in_order4(float* s, const float* t0, const float* t1, const float* t2,
+                          const float* t3) {
+  detail::add_in_order4(s, t0, t1, t2, t3, std::make_index_sequence<N>{});
+}
+
 // Padding for terms that a shorter sum leaves out: x + (-0) is x for every
 // x, the sign of a zero included.
 inline constexpr float kNoTerm = -0.0f;
