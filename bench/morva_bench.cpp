@@ -217,10 +217,15 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Console output as usual, and the fastest time per iteration of each
 // benchmark kept for the ratio.
 // Sweep and floor timed in alternation, many times, so that the machine's
-// changing speed (it is shared) falls on both alike; the fastest of each.
+// changing speed (it is shared) falls on both alike, the fastest of each;
+// and in each round a second sweep timed by its stages, to show where a
+// sweep's time goes.
 struct Alternated {
   double sweep = 1e30;
   double floor = 1e30;
+  double prices = 1e30;      // factor prices, wages, tax factors, q and rate paths
+  double households = 1e30;  // every household's solve
+  double markets = 1e30;     // aggregate consumption, market clearing
 };
 
 Alternated alternated(int32_t rounds) {
@@ -229,53 +234,29 @@ Alternated alternated(int32_t rounds) {
   const FloorArgs a = floor_args(count_floor());
   Alternated best;
   using Clock = std::chrono::steady_clock;
+  auto keep = [](double& b, Clock::time_point from, Clock::time_point to) {
+    b = std::min(b, std::chrono::duration<double>(to - from).count());
+  };
   for (int32_t r = 0; r < rounds; ++r) {
     const auto t0 = Clock::now();
     transition_sweep();
     const auto t1 = Clock::now();
     floor_pass(a);
     const auto t2 = Clock::now();
-    best.sweep = std::min(best.sweep, std::chrono::duration<double>(t1 - t0).count());
-    best.floor = std::min(best.floor, std::chrono::duration<double>(t2 - t1).count());
-  }
-  return best;
-}
-
-// The stages of a sweep, each timed in alternation with the floor like the
-// whole sweep, the fastest of each: where a sweep's time goes, in floors.
-struct Stages {
-  double prices = 1e30;      // factor prices, wages, tax factors, q and rate paths
-  double households = 1e30;  // every household's solve
-  double markets = 1e30;     // aggregate consumption, market clearing
-  double floor = 1e30;
-};
-
-Stages stages(int32_t rounds) {
-  solved_transition();
-  transition_sweep();
-  const FloorArgs a = floor_args(count_floor());
-  Stages best;
-  using Clock = std::chrono::steady_clock;
-  auto secs = [](Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-  };
-  for (int32_t r = 0; r < rounds; ++r) {
-    const auto t0 = Clock::now();
     trn_factor_prices();
     trn_q_path();
     trn_rate_path();
-    const auto t1 = Clock::now();
+    const auto t3 = Clock::now();
     trn_households();
-    const auto t2 = Clock::now();
+    const auto t4 = Clock::now();
     trn_aggregate_consumption();
     SW.NBAD = trn_clear_markets();
-    const auto t3 = Clock::now();
-    floor_pass(a);
-    const auto t4 = Clock::now();
-    best.prices = std::min(best.prices, secs(t0, t1));
-    best.households = std::min(best.households, secs(t1, t2));
-    best.markets = std::min(best.markets, secs(t2, t3));
-    best.floor = std::min(best.floor, secs(t3, t4));
+    const auto t5 = Clock::now();
+    keep(best.sweep, t0, t1);
+    keep(best.floor, t1, t2);
+    keep(best.prices, t2, t3);
+    keep(best.households, t3, t4);
+    keep(best.markets, t4, t5);
   }
   return best;
 }
@@ -309,11 +290,7 @@ int main(int argc, char** argv) {
   const auto floor = reporter.best.find("BM_SweepFloor");
   const bool both = sweep != reporter.best.end() && floor != reporter.best.end();
   Alternated alt;
-  Stages st;
-  if (both) {
-    alt = alternated(1000);
-    st = stages(1000);
-  }
+  if (both) alt = alternated(1000);
 
   test::finish_run();
   if (!g_dir.empty()) {
@@ -329,7 +306,7 @@ int main(int argc, char** argv) {
     std::printf("in alternation, fastest of 1000 each: sweep %.0f us, floor %.0f us, ratio %.2f\n",
                 alt.sweep * 1e6, alt.floor * 1e6, alt.sweep / alt.floor);
     std::printf("stages in floors: prices %.2f, households %.2f, markets %.2f\n",
-                st.prices / st.floor, st.households / st.floor, st.markets / st.floor);
+                alt.prices / alt.floor, alt.households / alt.floor, alt.markets / alt.floor);
   }
   return 0;
 }
