@@ -57,17 +57,6 @@ inline void scatter(AgeYear<R>& tab, const Diagonal& d, int32_t from, int32_t to
   }
 }
 
-// out[k] = s(year of age k) for the ages k = d.a0..to of a year series.
-inline void gather(const RealSeries<0, 150>& s, const Diagonal& d, int32_t to, float* out) {
-  const int32_t last = d.last < to ? d.last : to;
-  if (d.last >= d.a0) {
-    const float* p = &s(d.y0);
-    for (int32_t k = d.a0; k <= last; ++k) out[k] = p[k - d.a0];
-  }
-  const float c = s(d.column);
-  for (int32_t k = last + 1; k <= to; ++k) out[k] = c;
-}
-
 // A household's cells, by age k = a0..55 (to 56 where noted), each in the
 // year of its age.
 struct HouseholdCells {
