@@ -19,40 +19,6 @@
 namespace morva {
 namespace {
 
-// Fills every year with random prices and fiscal values and every
-// household-facing table with random valid entries.
-void randomise(std::mt19937& gen, bool shadow_wages) {
-  auto u = [&gen](float lo, float hi) {
-    return std::uniform_real_distribution<float>(lo, hi)(gen);
-  };
-  for (int32_t t = 0; t <= 150; ++t) {
-    WRATE(t) = u(0.8f, 1.2f);
-    GETWAG(t);
-    RATE(t) = u(0.0f, 0.08f);
-    SSTAX(t) = u(0.0f, 0.15f);
-    REPRAT(t) = u(0.0f, 0.6f);
-    BEQ(t) = u(0.0f, 0.5f);
-    TRNEW(t) = t == 0 ? 0.0f : u(-0.1f, 0.2f);
-    for (int32_t a = 1; a <= 55; ++a) {
-      FCM(a, t) = u(1.0f, 1.3f);
-      FCA(a, t) = u(1.0f, 1.2f);
-      FWM(a, t) = u(0.75f, 1.05f);
-      FWA(a, t) = u(0.8f, 1.05f);
-      FYM(a, t) = u(0.7f, 1.0f);
-      FYA(a, t) = u(0.8f, 1.0f);
-      FKM(a, t) = u(0.7f, 1.05f);
-      FKA(a, t) = u(0.8f, 1.05f);
-      LEIS(a, t) = u(0.3f, 1.1f);
-      SHADW(a, t) = shadow_wages && a > 40 ? u(0.0f, 0.3f) : 0.0f;
-    }
-  }
-  for (int32_t b = 0; b <= 159; ++b) BEN(b) = u(0.3f, 1.0f);
-  for (int32_t a = 1; a <= 55; ++a) {
-    ASSET0(a) = u(0.0f, 5.0f);
-    TROLD(a) = u(-0.1f, 0.2f);
-  }
-}
-
 struct Key {
   int32_t a0, y0;
 };
@@ -146,7 +112,7 @@ TEST_P(HouseholdBudget, PathSpendsTheResourcesAndMeetsTheFirstOrderConditions) {
   std::mt19937 gen(20240611u);
   for (int round = 0; round < 3; ++round) {
     test::set_up_state(test::Taste{.delta = 0.02f, .popn = 0.01f, .alt = GetParam()});
-    randomise(gen, round != 1);
+    test::randomise_households(gen, {.shadow_wages = round != 1, .transfer_low = -0.1f});
     for (const Key& k : kKeys) {
       SCOPED_TRACE(testing::Message()
                    << "round " << round << " key (" << k.a0 << "," << k.y0 << ")");

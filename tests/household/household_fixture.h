@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 #include "core/model_state.h"
 #include "core/morva.h"
+#include "household/wage_profile.h"
 
 namespace morva::test {
 
@@ -30,6 +32,51 @@ inline void set_up_state(const Taste& p = Taste{}) {
   POPN = p.popn;
   ALT = p.alt;
   set_up_constants();
+}
+
+// What a random household state fills besides the prices, tax factors,
+// benefits, leisure and shadow wages of ages 41..55.
+struct RandomFill {
+  bool shadow_wages = true;   // else every shadow wage 0
+  bool age56 = false;         // the tax factors and leisure of row 56, and wealth
+  float transfer_low = 0.0f;  // least transfer to a cohort or an age
+};
+
+// Fills every year with random prices and fiscal values and every
+// household-facing table with random valid entries that differ by age and
+// year, so that a cell of the wrong age, year or household changes a result.
+inline void randomise_households(std::mt19937& gen, const RandomFill& f = RandomFill{}) {
+  auto u = [&gen](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(gen);
+  };
+  const int32_t rows = f.age56 ? 56 : 55;
+  for (int32_t t = 0; t <= 150; ++t) {
+    WRATE(t) = u(0.8f, 1.2f);
+    GETWAG(t);
+    RATE(t) = u(0.0f, 0.08f);
+    SSTAX(t) = u(0.0f, 0.15f);
+    REPRAT(t) = u(0.0f, 0.6f);
+    BEQ(t) = u(0.0f, 0.5f);
+    TRNEW(t) = t == 0 ? 0.0f : u(f.transfer_low, 0.2f);
+    for (int32_t a = 1; a <= rows; ++a) {
+      FCM(a, t) = u(1.0f, 1.3f);
+      FCA(a, t) = u(1.0f, 1.2f);
+      FWM(a, t) = u(0.75f, 1.05f);
+      FWA(a, t) = u(0.8f, 1.05f);
+      FYM(a, t) = u(0.7f, 1.0f);
+      FYA(a, t) = u(0.8f, 1.0f);
+      FKM(a, t) = u(0.7f, 1.05f);
+      FKA(a, t) = u(0.8f, 1.05f);
+      LEIS(a, t) = u(0.3f, 1.1f);
+      if (f.age56) ASSET(a, t) = u(0.0f, 2.0f);
+      if (a <= 55) SHADW(a, t) = f.shadow_wages && a > 40 ? u(0.0f, 0.3f) : 0.0f;
+    }
+  }
+  for (int32_t b = 0; b <= 159; ++b) BEN(b) = u(0.3f, 1.0f);
+  for (int32_t a = 1; a <= 55; ++a) {
+    ASSET0(a) = u(0.0f, 5.0f);
+    TROLD(a) = u(f.transfer_low, 0.2f);
+  }
 }
 
 // The household aged 50 in year 1, retired (leisure above the endowment)
