@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <string>
 
 #include "support/pty_harness.h"
@@ -16,52 +15,39 @@
 namespace morva::e2e {
 namespace {
 
-// The example with a damping weight so small that the transition sweeps for
-// its full 1001 sweeps: a signal sent once the terminal is quiet always
-// lands while the run writes its reports to morva.out.
-std::string slow_example() {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
-  std::string out, line;
-  for (int n = 1; std::getline(in, line); ++n)
-    out += (n == 3 ? std::string("0.01 0.015 0 1 0.0005\r") : line) + "\n";
-  return out;
+RunSpec probe(const char* mode) {
+  RunSpec job;
+  job.program = MORVA_PROBE;
+  job.args = {mode};
+  return job;
 }
 
-const int kSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
-
-// Slips caught: the default action (the terminal keeps its echo of control
-// characters off and NOFLSH on, and the buffered report is lost or cut at a
-// buffer's end, mid-line); a way out that ends with an exit status, so the
-// parent no longer sees the signal; a "^C" shown for a signal that is not
-// the interrupt.
+// The probe sends its report to morva.out, leaves two lines there pending,
+// writes a line to the standard output and waits. Slips caught: the default
+// action (the terminal keeps its echo of control characters off and NOFLSH
+// on, and the pending report is lost); a way out that ends with an exit
+// status, so the parent no longer sees the signal; a "^C" shown for a signal
+// that is not the interrupt.
 TEST(TerminationSignals, WriteThePendingReportPutTheTerminalBackAndEndBySignal) {
-  for (const int sig : kSignals) {
+  for (const int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
-    RunSpec job;
-    job.files["morva.inp"] = slow_example();
-    job.files["morva.out"] = "old content\r\n";
-    job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                   {"Output to morva.out? (Y or N)", "Y\n"},
-                   {"", "", sig}};
-    job.timeout_s = 60;
+    RunSpec job = probe("file");
+    job.files["morva.out"] = "old content\n";
+    job.answers = {{"", "", sig}};
+    job.timeout_s = 20;
     const RunResult r = run_program(job);
     EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.answers_sent, 3u);
+    EXPECT_EQ(r.answers_sent, 1u);
     EXPECT_EQ(r.signal, sig);
     EXPECT_EQ(r.exit_code, -1);
     EXPECT_NE(r.modes_before & ECHOCTL, 0u);
     EXPECT_EQ(r.modes_before & NOFLSH, 0u);
     EXPECT_EQ(r.modes_after, r.modes_before);
-    EXPECT_EQ(r.terminal.find("^C"), std::string::npos) << escaped(r.terminal);
-    EXPECT_EQ(r.terminal.find("morva:"), std::string::npos) << escaped(r.terminal);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.terminal, "") << escaped(r.terminal);
+    EXPECT_EQ(r.out, "\r\nwaiting\r\n");
     EXPECT_EQ(r.err, "");
-    ASSERT_EQ(r.files.count("morva.out"), 1u);
-    const std::string& report = r.files.at("morva.out");
-    EXPECT_EQ(report.find("old content"), std::string::npos);
-    ASSERT_GE(report.size(), 2u);
-    EXPECT_EQ(report.substr(report.size() - 2), "\r\n")
-        << escaped(report.substr(report.size() > 80 ? report.size() - 80 : 0));
+    EXPECT_EQ(r.files.at("morva.out"), std::string(15, ' ') + "INITIAL STEADY STATE\r\n" +
+                                           "           3   0.500000    \r\n");
   }
 }
 
@@ -84,9 +70,7 @@ TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
-    RunSpec job;
-    job.program = MORVA_PROBE;
-    job.args = {"fill"};
+    RunSpec job = probe("fill");
     job.prepare = [](const std::string& dir) {
       ASSERT_EQ(::symlink("/dev/null", (dir + "/morva.out").c_str()), 0);
     };
@@ -105,21 +89,17 @@ TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
 // not end it, and the interrupt still does. Slip caught: the handler put in
 // place over an ignored signal.
 TEST(TerminationSignals, AnIgnoredHangUpStaysIgnored) {
-  RunSpec job;
-  job.files["morva.inp"] = slow_example();
+  RunSpec job = probe("file");
   job.files["morva.out"] = "";
   job.ignored_signals = {SIGHUP};
-  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                 {"Output to morva.out? (Y or N)", "Y\n"},
-                 {"", "", SIGHUP},
-                 {"", "\x03"}};
-  job.timeout_s = 60;
+  job.answers = {{"", "", SIGHUP}, {"", "\x03"}};
+  job.timeout_s = 20;
   const RunResult r = run_program(job);
   EXPECT_FALSE(r.timed_out);
-  EXPECT_EQ(r.answers_sent, 4u);
+  EXPECT_EQ(r.answers_sent, 2u);
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.terminal.substr(r.terminal.size() - 4), "^C\r\n") << escaped(r.terminal);
+  EXPECT_EQ(r.terminal, "^C\r\n") << escaped(r.terminal);
   EXPECT_EQ(r.modes_after, r.modes_before);
 }
 
