@@ -35,16 +35,24 @@ struct Example {
   const char* input;   // under examples/
   const char* golden;  // prefix of the golden files
   const char* welfare;
+  bool closed;  // closed economy: every current account is 0
+  int reports;  // year reports: two steady states and the reported transition years
 };
 
 // The main example replaces an income tax by a consumption tax; the unchanged
 // regime must leave every generation as well off as before; the maxi-min run
 // holds the old generations at the initial utility and gives the new ones one
-// common gain.
+// common gain. The open economy raises the gross-up of the world rate and
+// solves its final household twice in the first pass; the deficit run leaves
+// debt in year 150; the null reform with every feature on changes nobody's
+// welfare.
 const Example kExamples[] = {
-    {"morva.inp", "example", "1.02902"},
-    {"unchanged/morva.inp", "unchanged", "1.00000"},
-    {"maximin/morva.inp", "maximin", "1.00573"},
+    {"morva.inp", "example", "1.02902", true, 28},
+    {"unchanged/morva.inp", "unchanged", "1.00000", true, 28},
+    {"maximin/morva.inp", "maximin", "1.00573", true, 28},
+    {"open/morva.inp", "open", "0.97725", false, 28},
+    {"deficit/morva.inp", "deficit", "1.02268", true, 28},
+    {"null_all/morva.inp", "null_all", "1.00000", false, 28},
 };
 
 TEST(WholeRun, ExamplesReportToMorvaOut) {
@@ -62,12 +70,14 @@ TEST(WholeRun, ExamplesReportToMorvaOut) {
     EXPECT_EQ(report.find("nan"), std::string::npos);
     // Closed economies: the capital firms employ at the reported prices is
     // the capital households hold, so every current account is 0.
-    size_t reports = 0;
+    int reports = 0;
     for (size_t at = report.find("CURR. ACT.="); at != std::string::npos;
          at = report.find("CURR. ACT.=", at + 1), ++reports) {
-      EXPECT_EQ(report.substr(at + 11, 7), " 0.0000") << "report " << reports;
+      if (e.closed) {
+        EXPECT_EQ(report.substr(at + 11, 7), " 0.0000") << "report " << reports;
+      }
     }
-    EXPECT_EQ(reports, 28u);  // two steady states and 26 transition years
+    EXPECT_EQ(reports, e.reports);
     expect_golden(std::string(e.golden) + ".out", report);
     expect_golden(std::string(e.golden) + ".terminal", r.terminal);
   }
