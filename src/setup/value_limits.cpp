@@ -46,7 +46,7 @@ const char* alt_limit() {
 // above 1 over-relaxes it, which is the user's choice.
 const char* damp_limit() {
   if (DAMP > 0.0f) return nullptr;
-  return refuse("the damping weight", DAMP, "it must lie above 0 and at most 1");
+  return refuse("the damping weight", DAMP, "it must lie above 0");
 }
 const char* popn_limit() {
   if (POPN > -1.0f) return nullptr;
