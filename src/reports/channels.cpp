@@ -117,6 +117,25 @@ void cut_file(Chan& c) {
   if (::ftruncate(c.fd, 0) != 0 || ::lseek(c.fd, 0, SEEK_SET) < 0) fail(c, errno);
 }
 
+// The report file opened on fd must not be the input file open on input_fd
+// (a link of either kind): the reports would be written over the input. It
+// is refused before anything is cut.
+void refuse_input_file(int fd, int input_fd, const char* path) {
+  if (input_fd < 0) return;
+  struct stat out, in;
+  if (::fstat(fd, &out) != 0 || ::fstat(input_fd, &in) != 0) {
+    const int err = errno;
+    ::close(fd);
+    fatal_io(std::strerror(err), path, kReportUnit);
+  }
+  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return;
+  ::close(fd);
+  fatal_io(
+      "the same file as the input file morva.inp (a link); the reports would be written over "
+      "the input",
+      path, kReportUnit);
+}
+
 Chan* chan_of(Channel ch) {
   if (ch == Channel::Stdout) {
     if (g_stdout.kind == ChanKind::Closed)
@@ -273,7 +292,7 @@ void open_report_console(const char* device) {
   }
 }
 
-void reopen_report_file(const char* path) {
+void reopen_report_file(const char* path, int input_fd) {
   ChannelGuard guard;
   close_chan(g_report);
   const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
@@ -283,6 +302,7 @@ void reopen_report_file(const char* path) {
                   std::strerror(errno));
     fatal_io(what, path, kReportUnit);
   }
+  refuse_input_file(fd, input_fd, path);
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
 }
 

@@ -84,7 +84,8 @@ void INPUT() {
     if (const char* refused = check_settings_values()) input_file_error(refused);
   }
 
-  if (YESNO(" Output to morva.out? (Y or N)") == 1) reopen_report_file("morva.out");
+  if (YESNO(" Output to morva.out? (Y or N)") == 1)
+    reopen_report_file("morva.out", input_file_descriptor());
   if (priv.XNMM > 0.0f) NMM = 1;
 }
 
