@@ -75,14 +75,15 @@ void skip_rest_of_line() {
   }
 }
 
-// An item as it is shown in a message: at most its first 40 bytes, printable
-// ASCII as it is, a backslash doubled and every other byte as \xNN, so that
-// no byte of the file reaches the terminal as a control sequence.
+// An item of the file: its bytes and their count, a NUL among them.
 struct Item {
   const char* s;
   size_t n;
 };
 
+// An item as it is shown in a message: at most its first 40 bytes, printable
+// ASCII as it is, a backslash doubled and every other byte as \xNN, so that
+// no byte of the file reaches the terminal as a control sequence.
 void quote_item(Item item, char* out, size_t cap) {
   size_t o = 0;
   const size_t n = item.n < 40 ? item.n : 40;
