@@ -5,6 +5,7 @@
 
 #include "core/fatal.h"
 #include "core/model_state.h"
+#include "core/standard_descriptors.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
 #include "household/utility.h"
@@ -16,6 +17,7 @@
 namespace morva {
 
 void MORVA() {
+  open_standard_descriptors();
   install_interrupt_handler();
   open_input_file();
   INIT();

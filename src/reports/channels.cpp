@@ -120,6 +120,25 @@ void cut_file(Chan& c) {
   if (::ftruncate(c.fd, 0) != 0 || ::lseek(c.fd, 0, SEEK_SET) < 0) fail(c, errno);
 }
 
+// The report file opened on fd must not be the input file open on input_fd
+// (a link of either kind): the reports would be written over the input. It
+// is refused before anything is cut.
+void refuse_input_file(int fd, int input_fd, const char* path) {
+  if (input_fd < 0) return;
+  struct stat out, in;
+  if (::fstat(fd, &out) != 0 || ::fstat(input_fd, &in) != 0) {
+    const int err = errno;
+    ::close(fd);
+    fatal_io(std::strerror(err), path, kReportUnit);
+  }
+  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return;
+  ::close(fd);
+  fatal_io(
+      "the same file as the input file morva.inp (a link); the reports would be written over "
+      "the input",
+      path, kReportUnit);
+}
+
 Chan* chan_of(Channel ch) {
   if (ch == Channel::Stdout) {
     if (g_stdout.kind == ChanKind::Closed)
@@ -309,7 +328,7 @@ void open_report_console(const char* device) {
   }
 }
 
-void reopen_report_file(const char* path) {
+void reopen_report_file(const char* path, int input_fd) {
   ChannelGuard guard;
   close_chan(g_report);
   // Opened without waiting: a FIFO that no process reads would otherwise
@@ -326,6 +345,7 @@ void reopen_report_file(const char* path) {
     fatal_io(what, path, kReportUnit);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  refuse_input_file(fd, input_fd, path);
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
 }
 

@@ -83,7 +83,8 @@ void INPUT() {
     parameter_dialogue(priv.INTRO);
   }
 
-  if (YESNO(" Output to morva.out? (Y or N)") == 1) reopen_report_file("morva.out");
+  if (YESNO(" Output to morva.out? (Y or N)") == 1)
+    reopen_report_file("morva.out", input_file_descriptor());
   if (priv.XNMM > 0.0f) NMM = 1;
 }
 

@@ -75,24 +75,54 @@ void skip_rest_of_line() {
   }
 }
 
-[[noreturn]] void item_error(const char* what, const char* item) {
-  char buf[200];
-  std::snprintf(buf, sizeof buf, "%s \"%.40s\" on line %d", what, item, static_cast<int>(g.line));
+// An item of the file: its bytes and their count, a NUL among them.
+struct Item {
+  const char* s;
+  size_t n;
+};
+
+// An item as it is shown in a message: at most its first 40 bytes, printable
+// ASCII as it is, a backslash doubled and every other byte as \xNN, so that
+// no byte of the file reaches the terminal as a control sequence.
+void quote_item(Item item, char* out, size_t cap) {
+  size_t o = 0;
+  const size_t n = item.n < 40 ? item.n : 40;
+  for (size_t i = 0; i < n && o + 4 < cap; ++i) {
+    const unsigned char c = static_cast<unsigned char>(item.s[i]);
+    if (c == '\\') {
+      out[o++] = '\\';
+      out[o++] = '\\';
+    } else if (c >= 0x20 && c < 0x7f) {
+      out[o++] = static_cast<char>(c);
+    } else {
+      std::snprintf(out + o, cap - o, "\\x%02x", static_cast<unsigned>(c));
+      o += 4;
+    }
+  }
+  out[o] = '\0';
+}
+
+[[noreturn]] void item_error(const char* what, Item item) {
+  char shown[4 * 40 + 1];
+  quote_item(item, shown, sizeof shown);
+  char buf[300];
+  std::snprintf(buf, sizeof buf, "%s \"%s\" on line %d", what, shown, static_cast<int>(g.line));
   input_file_error(buf);
 }
 
 // The value syntax: an optional sign, digits with an optional decimal point
 // (at most 30 digits), then an optional exponent: E or D in either case and
 // an optionally signed whole number, or a sign directly followed by the
-// exponent's digits. Writes the value as a C number text into out; false
-// when the item is not a value.
-bool value_text(const char* s, char* out, size_t cap, const char* item) {
+// exponent's digits. The value is the n bytes at s, all of which must fit
+// the syntax (a NUL byte is a character like any other). Writes the value as
+// a C number text into out; false when the item is not a value.
+bool value_text(const char* s, size_t n, char* out, size_t cap, Item item) {
   size_t o = 0;
   size_t i = 0;
-  if (s[i] == '+' || s[i] == '-') out[o++] = s[i++];
+  if (i < n && (s[i] == '+' || s[i] == '-')) out[o++] = s[i++];
   int32_t digits = 0;
   bool point = false;
-  for (;; ++i) {
+  for (; i < n; ++i) {
     char c = s[i];
     if (c >= '0' && c <= '9') {
       if (++digits > 30) item_error("more than 30 digits in the value", item);
@@ -105,13 +135,13 @@ bool value_text(const char* s, char* out, size_t cap, const char* item) {
     }
   }
   if (digits == 0) return false;
-  if (s[i] != '\0') {
+  if (i < n) {
     if (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd') ++i;
     char sign = '+';
-    if (s[i] == '+' || s[i] == '-') sign = s[i++];
-    if (s[i] == '\0') return false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) sign = s[i++];
+    if (i == n) return false;
     int32_t ex = 0;
-    for (; s[i] != '\0'; ++i) {
+    for (; i < n; ++i) {
       if (s[i] < '0' || s[i] > '9') return false;
       if (ex < 100000) ex = ex * 10 + (s[i] - '0');
     }
@@ -123,9 +153,9 @@ bool value_text(const char* s, char* out, size_t cap, const char* item) {
 }
 
 // Reads a value into one target.
-void store_value(const ReadTarget& t, const char* s, const char* item) {
+void store_value(const ReadTarget& t, const char* s, size_t n, Item item) {
   char text[96];
-  if (!value_text(s, text, sizeof text, item))
+  if (!value_text(s, n, text, sizeof text, item))
     item_error("not a number, or a bad character after a value:", item);
   if (t.real != nullptr) {
     float x = std::strtof(text, nullptr);
@@ -157,6 +187,10 @@ void close_input_file() {
   g.f = nullptr;
 }
 
+int input_file_descriptor() {
+  return g.f != nullptr ? ::fileno(g.f) : -1;
+}
+
 int32_t record_line() {
   return g.rec_line;
 }
@@ -186,37 +220,37 @@ void read_record(const ReadTarget* targets, size_t n) {
     }
     if (c == '/') break;  // the remaining targets keep their values
 
-    // Gather the item up to its separator.
-    char item[128];
+    // Gather the item up to its separator. The item is its bytes and their
+    // count: a NUL byte in it is kept, and refused as any other character
+    // that no value holds.
+    char bytes[128];
     size_t len = 0;
     while (!ends_item(c)) {
-      if (len + 1 >= sizeof item) {
-        item[len] = '\0';
-        item_error("item too long", item);
-      }
-      item[len++] = static_cast<char>(c);
+      if (len == sizeof bytes) item_error("item too long", Item{bytes, len});
+      bytes[len++] = static_cast<char>(c);
       c = get();
     }
-    item[len] = '\0';
     unget(c);
     after_item = true;
+    const Item item{bytes, len};
 
     // A repeat count: digits, then "*".
     size_t d = 0;
-    while (item[d] >= '0' && item[d] <= '9') ++d;
-    if (d > 0 && item[d] == '*') {
+    while (d < len && bytes[d] >= '0' && bytes[d] <= '9') ++d;
+    if (d > 0 && d < len && bytes[d] == '*') {
       int64_t r = 0;
       for (size_t k = 0; k < d; ++k) {
-        if (r < 1000000) r = r * 10 + (item[k] - '0');
+        if (r < 1000000) r = r * 10 + (bytes[k] - '0');
       }
       if (r == 0) item_error("a repeat count of 0:", item);
-      const char* v = item + d + 1;
+      const char* v = bytes + d + 1;
+      const size_t vn = len - d - 1;
       for (int64_t k = 0; k < r && i < n; ++k, ++i) {
-        if (*v != '\0') store_value(targets[i], v, item);
+        if (vn > 0) store_value(targets[i], v, vn, item);
       }
       continue;
     }
-    store_value(targets[i], item, item);
+    store_value(targets[i], bytes, len, item);
     ++i;
   }
   skip_rest_of_line();

@@ -20,6 +20,10 @@ namespace morva {
 void open_input_file(const char* path = "morva.inp");
 void close_input_file();
 
+// The descriptor of the open input file, -1 when it is not open: the report
+// file must not be the same file.
+int input_file_descriptor();
+
 // One target of a record: a single-precision real or a 32-bit integer. A
 // value read into an integer is truncated toward zero.
 struct ReadTarget {

@@ -154,6 +154,42 @@ TEST(FreeFormat, FixedRecords) {
   close_input_file();
 }
 
+// Only the items of a record are values: a NUL or a control byte in the
+// remark after its last item, or on the remark after a "/", is never read.
+TEST(FreeFormat, BytesInARemarkAreNotRead) {
+  using namespace std::string_literals;
+  clear_state();
+  open_text("0.5 0.25 ! a NUL \0 and an escape \x1b[2J\n1 / \0\n7\n"s);
+  float a[2] = {0.0f, 0.0f};
+  read_record({a[0], a[1]});
+  EXPECT_EQ(a[0], 0.5f);
+  EXPECT_EQ(a[1], 0.25f);
+  float b[2] = {-7.0f, -7.0f};
+  read_record({b[0], b[1]});
+  EXPECT_EQ(b[0], 1.0f);
+  EXPECT_EQ(b[1], -7.0f);
+  float c = 0.0f;
+  read_record({c});
+  EXPECT_EQ(c, 7.0f);
+  close_input_file();
+}
+
+// A NUL in an item is a byte of the item, not its end: 0.3<NUL>5 is no value.
+void read_two_values(const std::string& text) {
+  setsid();  // without a controlling terminal the message goes to stderr
+  clear_state();
+  open_text(text);
+  float a = 0.0f, b = 0.0f;
+  read_record({a, b});
+}
+
+TEST(FreeFormat, ANulInsideAValueStopsTheRun) {
+  using namespace std::string_literals;
+  EXPECT_EXIT(read_two_values("0.3\0"
+                              "5 1\n"s),
+              testing::ExitedWithCode(4), "unit 10.*morva\\.inp.*\"0\\.3\\\\x005\"");
+}
+
 TEST(FreeFormat, IntegerTargetsTruncateTowardZero) {
   clear_state();
   open_text("-3.9 7.99 2147483647 -2147483648.5\n");

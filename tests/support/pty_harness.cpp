@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -50,20 +51,24 @@ std::string make_folder() {
   return d;
 }
 
-// Reads the regular files of the folder and removes it.
+// Reads the regular files of the folder (a symbolic link by its target's
+// content), then removes the folder.
 std::map<std::string, std::string> collect_and_remove(const std::string& dir) {
   std::map<std::string, std::string> files;
+  std::vector<std::string> names;
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return files;
   while (dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  for (const std::string& name : names) {
     const std::string path = dir + "/" + name;
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files[name] = slurp(path);
-    ::unlink(path.c_str());
   }
-  ::closedir(d);
+  for (const std::string& name : names) ::unlink((dir + "/" + name).c_str());
   ::rmdir(dir.c_str());
   return files;
 }
@@ -105,6 +110,7 @@ bool pump(int fd, std::string& into) {
   ::dup2(err_w, 2);
   ::close(out_w);
   ::close(err_w);
+  for (const int fd : job.closed) ::close(fd);
   if (::chdir(dir.c_str()) != 0) ::_exit(127);
   const std::string prog = job.program.empty() ? MORVA_BIN : job.program;
   std::vector<char*> argv;
@@ -121,6 +127,11 @@ RunResult run_program(const RunSpec& job) {
   RunResult r;
   const std::string dir = make_folder();
   for (const auto& [name, content] : job.files) write_file(dir + "/" + name, content);
+  for (const Link& l : job.links) {
+    const int rc = l.hard ? ::link((dir + "/" + l.target).c_str(), (dir + "/" + l.name).c_str())
+                          : ::symlink(l.target.c_str(), (dir + "/" + l.name).c_str());
+    if (rc != 0) ADD_FAILURE() << "link " << l.name << ": " << std::strerror(errno);
+  }
   if (job.prepare) job.prepare(dir);
 
   int out_pipe[2], err_pipe[2];
@@ -174,6 +185,12 @@ RunResult run_program(const RunSpec& job) {
   set_nonblocking(out_fd);
   set_nonblocking(err_fd);
   if (master >= 0) set_nonblocking(master);
+  // A program started with descriptor 0 closed holds no descriptor on the
+  // terminal until it opens /dev/tty, and a terminal that no one holds reads
+  // as closed. The harness then holds it itself.
+  int held = -1;
+  if (master >= 0 && std::find(job.closed.begin(), job.closed.end(), 0) != job.closed.end())
+    held = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
 
   const auto start = Clock::now();
   auto last_output = start;
@@ -233,6 +250,7 @@ RunResult run_program(const RunSpec& job) {
     }
   }
   if (!exited) ::waitpid(pid, &status, 0);
+  if (held >= 0) ::close(held);
   if (master >= 0) {
     termios t;
     if (::tcgetattr(master, &t) == 0) r.modes_after = t.c_lflag;

@@ -6,8 +6,8 @@
 // sends the scripted answers one by one: each after its expected text has
 // appeared on the terminal since the previous answer, or, with no expected
 // text, once the output has stalled. It collects the terminal's bytes, stdout,
-// stderr, the exit status and every file left in the folder, then removes the
-// folder.
+// stderr, the exit status and every file left in the folder (a symbolic link
+// by the content of its target), then removes the folder.
 //
 // The terminal has canonical input with echo (typed answers show up in the
 // transcript; Ctrl-C "\x03" raises SIGINT, and its raw echo byte is left out
@@ -40,10 +40,20 @@ struct Answer {
   int signal = 0;      // instead of typing: send this signal to the program
 };
 
+// A link made in the folder after the files: name -> target (a file name in
+// the folder), symbolic or hard.
+struct Link {
+  std::string name;
+  std::string target;
+  bool hard = false;
+};
+
 struct RunSpec {
   std::string program;                       // default: the morva binary
   std::vector<std::string> args;             // arguments after the program name
   std::map<std::string, std::string> files;  // file name -> content, in the folder
+  std::vector<Link> links;
+  std::vector<int> closed;  // descriptors (0, 1, 2) closed when the program starts
   std::vector<Answer> answers;
   bool terminal = true;              // false: no controlling terminal, stdin /dev/null
   int stall_ms = 300;                // quiet time that counts as "output stalled"
