@@ -27,13 +27,17 @@ RunSpec probe(const char* mode) {
 TEST(Interrupt, WhileWaitingForAnAnswer) {
   // Ctrl-C typed on the terminal, or SIGINT sent from elsewhere: the
   // program shows one ^C either way.
-  const Answer ways[] = {{"0.25\r\nAnswer:", "\x03"}, {"0.25\r\nAnswer:", "", SIGINT}};
+  // The interrupt comes once the second question has been asked and the
+  // output has stalled: the program is then waiting in its read, not still
+  // between the question and the read.
+  const Answer ways[] = {{"", "\x03"}, {"", "", SIGINT}};
   for (const Answer& way : ways) {
+    SCOPED_TRACE(way.signal != 0 ? "SIGINT sent" : "Ctrl-C typed");
     RunSpec job = probe("read");
-    job.answers = {{"Answer:", "0.25\n"}, way};
+    job.answers = {{"Answer:", "0.25\n"}, {"0.25\r\nAnswer:", ""}, way};
     const RunResult r = run_program(job);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.answers_sent, 2u);
+    EXPECT_EQ(r.answers_sent, 3u);
     EXPECT_EQ(count(r.terminal, "^C"), 1u) << escaped(r.terminal);
     const std::string prompt = "\r\nAnswer:" + std::string(23, ' ');
     EXPECT_EQ(r.terminal, prompt + "0.25\n\r\nGot           0.25" + prompt + "^C\r\n")
