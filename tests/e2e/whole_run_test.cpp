@@ -32,19 +32,29 @@ RunResult run_example(const std::string& input, bool to_file) {
 }
 
 struct Example {
-  const char* input;   // under examples/
-  const char* golden;  // prefix of the golden files
+  const char* input;
+  const char* golden;
   const char* welfare;
+  bool closed;
+  int reports;
 };
 
 // The main example replaces an income tax by a consumption tax; the unchanged
 // regime must leave every generation as well off as before; the maxi-min run
 // holds the old generations at the initial utility and gives the new ones one
-// common gain.
+// common gain. The others pin what those three leave out: a bequest left at
+// 55 and inherited at 35; adjustment costs with expensing, so that q is below
+// 1 and moves along the path; a CES technology with sigma 0.8; a progressive
+// income tax with both terms given, then its progressive term set by the
+// budget.
 const Example kExamples[] = {
-    {"morva.inp", "example", "1.02902"},
-    {"unchanged/morva.inp", "unchanged", "1.00000"},
-    {"maximin/morva.inp", "maximin", "1.00573"},
+    {"morva.inp", "example", "1.02902", true, 28},
+    {"unchanged/morva.inp", "unchanged", "1.00000", true, 28},
+    {"maximin/morva.inp", "maximin", "1.00573", true, 28},
+    {"bequest/morva.inp", "bequest", "1.02896", true, 28},
+    {"adjustment/morva.inp", "adjustment", "1.01180", true, 28},
+    {"ces/morva.inp", "ces", "1.02154", true, 28},
+    {"progressive/morva.inp", "progressive", "0.99118", true, 28},
 };
 
 TEST(WholeRun, ExamplesReportToMorvaOut) {
@@ -60,14 +70,17 @@ TEST(WholeRun, ExamplesReportToMorvaOut) {
     EXPECT_EQ(report.find("stale"), std::string::npos);
     EXPECT_EQ(report.find("NaN"), std::string::npos);
     EXPECT_EQ(report.find("nan"), std::string::npos);
-    // Closed economies: the capital firms employ at the reported prices is
+    // A closed economy: the capital firms employ at the reported prices is
     // the capital households hold, so every current account is 0.
-    size_t reports = 0;
+    int reports = 0;
     for (size_t at = report.find("CURR. ACT.="); at != std::string::npos;
          at = report.find("CURR. ACT.=", at + 1), ++reports) {
-      EXPECT_EQ(report.substr(at + 11, 7), " 0.0000") << "report " << reports;
+      if (e.closed) {
+        EXPECT_EQ(report.substr(at + 11, 7), " 0.0000") << "report " << reports;
+      }
     }
-    EXPECT_EQ(reports, 28u);  // two steady states and 26 transition years
+    // 28: two steady states and 26 transition years (1 to 21 and every 30th).
+    EXPECT_EQ(reports, e.reports);
     expect_golden(std::string(e.golden) + ".out", report);
     expect_golden(std::string(e.golden) + ".terminal", r.terminal);
   }
