@@ -9,18 +9,6 @@ Diagonal diagonal_of(int32_t a0, int32_t y0) {
   return Diagonal{a0, y0, a0 + 150 - y0, 150};
 }
 
-AgeCells cells_of(Year& series, const Diagonal& d, int32_t from, int32_t to) {
-  int32_t last, first;
-  cells_detail::split(d, from, to, last, first);
-  AgeCells c;
-  if (from <= last) {
-    c.diag = AgeRun{&series(d.y0 + from - d.a0), 1, from, last};
-    (void)series(d.y0 + last - d.a0);
-  }
-  if (first <= to) c.col = AgeRun{&series(d.column), 0, first, to};
-  return c;
-}
-
 void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0) {
   h.a0 = a0;
   h.y0 = y0;
@@ -31,22 +19,45 @@ void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0) {
   // after the last age, kept only while the cells are formed from them
   float fym[kAgeSlots], fwm[kAgeSlots], fya[kAgeSlots], fwa[kAgeSlots];
   float fkm[kAgeSlots], fka[kAgeSlots], rate[kAgeSlots];
+
+  // All tables in one loop, each shape's tables at one index.
+  using Taxes = AgeIndex<AgeYear<56>>;
+  using Flows = AgeIndex<AgeYear<55>>;
+  using Years = AgeIndex<Year>;
+  auto load = [&](const Taxes& i, const Flows& j, const Years& y) {
+#pragma GCC unroll 4
+    for (int32_t k = i.first; k <= i.last; ++k) {
+      const int32_t p = i(k), q = j(k), r = y(k);
+      h.fcm[k] = FCM.v[p];
+      h.fca[k] = FCA.v[p];
+      fym[k] = FYM.v[p];
+      fwm[k] = FWM.v[p];
+      fya[k] = FYA.v[p];
+      fwa[k] = FWA.v[p];
+      fkm[k] = FKM.v[p];
+      fka[k] = FKA.v[p];
+      h.leis[k] = LEIS.v[p];
+      h.wage[k] = WAGE.v[q];
+      h.shadw[k] = SHADW.v[q];
+      h.cons[k] = CONS.v[q];
+      rate[k] = RATE.v[r];
+      h.sstax[k] = SSTAX.v[r];
+      h.reprat[k] = REPRAT.v[r];
+    }
+  };
+  const auto taxes = cells_of(FCM, d, a0, kLastAge);
+  const auto flows = cells_of(WAGE, d, a0, kLastAge);
+  const auto years = cells_of(RATE, d, a0, kLastAge);
+  load(taxes.diag, flows.diag, years.diag);
+  load(taxes.col, flows.col, years.col);
+  // the factors of the age after the last
   const int32_t next = kLastAge + 1;
-  gather(cells_of(FCM, d, a0, kLastAge), h.fcm);
-  gather(cells_of(FCA, d, a0, kLastAge), h.fca);
-  gather(cells_of(FWM, d, a0, kLastAge), fwm);
-  gather(cells_of(FWA, d, a0, kLastAge), fwa);
-  gather(cells_of(FYM, d, a0, next), fym);
-  gather(cells_of(FYA, d, a0, next), fya);
-  gather(cells_of(FKM, d, a0, next), fkm);
-  gather(cells_of(FKA, d, a0, next), fka);
-  gather(cells_of(RATE, d, a0, next), rate);
-  gather(cells_of(SSTAX, d, a0, kLastAge), h.sstax);
-  gather(cells_of(REPRAT, d, a0, kLastAge), h.reprat);
-  gather(cells_of(WAGE, d, a0, kLastAge), h.wage);
-  gather(cells_of(SHADW, d, a0, kLastAge), h.shadw);
-  gather(cells_of(CONS, d, a0, kLastAge), h.cons);
-  gather(cells_of(LEIS, d, a0, kLastAge), h.leis);
+  const int32_t tn = year_of(d, next);
+  fym[next] = FYM(next, tn);
+  fya[next] = FYA(next, tn);
+  fkm[next] = FKM(next, tn);
+  fka[next] = FKA(next, tn);
+  rate[next] = RATE(tn);
 
   for (int32_t k = a0; k <= kLastAge; ++k) {
     h.sw[k] = h.wage[k] + h.shadw[k];
@@ -71,13 +82,25 @@ void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0) {
 }
 
 void store_path(const HouseholdSolve& h, const float* asset) {
-  scatter(cells_of(CONS, h.diag, h.a0, kLastAge), h.cons);
-  scatter(cells_of(LEIS, h.diag, h.a0, kLastAge), h.leis);
-  scatter(cells_of(ASSET, h.diag, h.a0, kLastAge), asset);
+  using Rows56 = AgeIndex<AgeYear<56>>;
+  using Rows55 = AgeIndex<AgeYear<55>>;
+  auto store = [&](const Rows56& i, const Rows55& j) {
+#pragma GCC unroll 4
+    for (int32_t k = i.first; k <= i.last; ++k) {
+      const int32_t p = i(k), q = j(k);
+      CONS.v[q] = h.cons[k];
+      LEIS.v[p] = h.leis[k];
+      ASSET.v[p] = asset[k];
+    }
+  };
+  const auto rows56 = cells_of(LEIS, h.diag, h.a0, kLastAge);
+  const auto rows55 = cells_of(CONS, h.diag, h.a0, kLastAge);
+  store(rows56.diag, rows55.diag);
+  store(rows56.col, rows55.col);
 }
 
 void store_shadow_wages(const HouseholdSolve& h, int32_t from, const float* sw) {
-  scatter(cells_of(SHADW, h.diag, from, kLastAge), sw);
+  scatter(SHADW, cells_of(SHADW, h.diag, from, kLastAge), sw);
 }
 
 }  // namespace morva

@@ -33,68 +33,72 @@ struct Diagonal {
 
 Diagonal diagonal_of(int32_t a0, int32_t y0);
 
-// Cells of one table at the consecutive ages first..last, `stride` floats
-// apart. Checked builds check every access against those ages; the run's end
-// cells were checked against the table when the run was made.
-struct AgeRun {
-  float* p = nullptr;
-  int32_t stride = 0;
-  int32_t first = 1, last = 0;  // empty unless first <= last
-  float& operator()(int32_t k) const {
-    MORVA_IDX(k >= first && k <= last, "run of a household's cells", k, stride);
-    return p[(k - first) * stride];
+// The year of age k of the household whose ages lie along d.
+inline int32_t year_of(const Diagonal& d, int32_t k) {
+  return k <= d.last ? d.y0 + k - d.a0 : d.column;
+}
+
+// Where the cells of the ages first..last of a household lie in every table
+// of one shape `Table`: age k at v[i0 + (k - first) * stride]. Checked
+// builds check each use against those ages; the end cells were checked
+// against the table's shape when the index was made.
+template <class Table>
+struct AgeIndex {
+  int32_t i0 = 0, stride = 0;
+  int32_t first = 1, last = 0;  // no ages unless first <= last
+  int32_t operator()(int32_t k) const {
+    MORVA_IDX(k >= first && k <= last, "household's ages", k, stride);
+    return i0 + (k - first) * stride;
   }
 };
 
-// A table's cells at a household's ages: the run along the diagonal, then
-// the run down the column.
+// A household's ages from..to in the tables of one shape: those along the
+// diagonal, then those down the column.
+template <class Table>
 struct AgeCells {
-  AgeRun diag, col;
+  AgeIndex<Table> diag, col;
 };
 
-namespace cells_detail {
-inline void split(const Diagonal& d, int32_t from, int32_t to, int32_t& last, int32_t& first) {
-  last = d.last < to ? d.last : to;
-  first = from > last + 1 ? from : last + 1;
-}
-}  // namespace cells_detail
-
-// The cells of the ages from..to (from >= a0) of an age-by-year table: age k
-// lies at (k, year of age k). Along the diagonal one age is one row and one
-// year further, down a column one row: the strides follow from the table's
-// rows.
+// The ages from..to (from >= a0) in the age-by-year tables of R rows: along
+// the diagonal one age is one row and one year further, down a column one
+// row, so the strides follow from the rows.
 template <int32_t R>
-AgeCells cells_of(AgeYear<R>& tab, const Diagonal& d, int32_t from, int32_t to) {
-  int32_t last, first;
-  cells_detail::split(d, from, to, last, first);
-  AgeCells c;
+AgeCells<AgeYear<R>> cells_of(const AgeYear<R>&, const Diagonal& d, int32_t from, int32_t to) {
+  const int32_t last = d.last < to ? d.last : to;
+  const int32_t first = from > last + 1 ? from : last + 1;
+  using T = AgeYear<R>;
+  AgeCells<T> c;
   if (from <= last) {
-    c.diag = AgeRun{&tab(from, d.y0 + from - d.a0), R + 1, from, last};
-    (void)tab(last, d.y0 + last - d.a0);
+    c.diag = AgeIndex<T>{T::index(from, year_of(d, from)), R + 1, from, last};
+    MORVA_IDX(c.diag(last) == T::index(last, year_of(d, last)), "household's ages", last, R);
   }
   if (first <= to) {
-    c.col = AgeRun{&tab(first, d.column), 1, first, to};
-    (void)tab(to, d.column);
+    c.col = AgeIndex<T>{T::index(first, d.column), 1, first, to};
+    MORVA_IDX(c.col(to) == T::index(to, d.column), "household's ages", to, R);
   }
   return c;
 }
 
-// The same for a year series: along the diagonal one age is one year
+// The same in the year series: along the diagonal one age is one year
 // further, down the column every age reads the column's year.
-AgeCells cells_of(Year& series, const Diagonal& d, int32_t from, int32_t to);
-
-// out[k] = the cell of age k, for every age of the cells.
-inline void gather(const AgeCells& c, float* out) {
-#pragma GCC unroll 4
-  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) out[k] = c.diag(k);
-  for (int32_t k = c.col.first; k <= c.col.last; ++k) out[k] = c.col(k);
+inline AgeCells<Year> cells_of(const Year&, const Diagonal& d, int32_t from, int32_t to) {
+  const int32_t last = d.last < to ? d.last : to;
+  const int32_t first = from > last + 1 ? from : last + 1;
+  AgeCells<Year> c;
+  if (from <= last) {
+    c.diag = AgeIndex<Year>{Year::index(year_of(d, from)), 1, from, last};
+    MORVA_IDX(c.diag(last) == Year::index(year_of(d, last)), "household's ages", last, 0);
+  }
+  if (first <= to) c.col = AgeIndex<Year>{Year::index(d.column), 0, first, to};
+  return c;
 }
 
-// The cell of age k = in[k], for every age of the cells.
-inline void scatter(const AgeCells& c, const float* in) {
+// The table's cell of age k = in[k], for every age of the cells.
+template <class Table>
+inline void scatter(Table& tab, const AgeCells<Table>& c, const float* in) {
 #pragma GCC unroll 4
-  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) c.diag(k) = in[k];
-  for (int32_t k = c.col.first; k <= c.col.last; ++k) c.col(k) = in[k];
+  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) tab.v[c.diag(k)] = in[k];
+  for (int32_t k = c.col.first; k <= c.col.last; ++k) tab.v[c.col(k)] = in[k];
 }
 
 // A household's solve. The arrays hold age k = a0..55 (to 56 where noted) at
