@@ -101,7 +101,11 @@ TEST_F(InputRun, MissingMorvaOutIsAFatalStop) {
 TEST_F(InputRun, AValueTheModelCannotUseIsAFatalStop) {
   // The complete file with gamma 1.
   std::string text = kFile;
-  text.replace(text.find("0.25 0.8"), 4, "1");
+  const size_t gamma = text.find("0.25 0.8");
+  ASSERT_NE(gamma, std::string::npos);
+  // Spliced, not replaced in place: g++ 12 at -O3 warns falsely (-Wrestrict)
+  // on std::string::replace with a shorter text.
+  text = text.substr(0, gamma) + "1" + text.substr(gamma + 4);
   std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
   EXPECT_EXIT(
       {
