@@ -20,29 +20,26 @@ void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0) {
   float fym[kAgeSlots], fwm[kAgeSlots], fya[kAgeSlots], fwa[kAgeSlots];
   float fkm[kAgeSlots], fka[kAgeSlots], rate[kAgeSlots];
 
-  // All tables in one loop, each shape's tables at one index.
-  using Taxes = AgeIndex<AgeYear<56>>;
-  using Flows = AgeIndex<AgeYear<55>>;
-  using Years = AgeIndex<Year>;
-  auto load = [&](const Taxes& i, const Flows& j, const Years& y) {
+  // All tables in one loop, each shape's tables at one index: the tax
+  // factors' (also leisure's), the wages' (also consumption's), the years'.
+  auto load = [&](const auto& i, const auto& j, const auto& y) {
 #pragma GCC unroll 4
     for (int32_t k = i.first; k <= i.last; ++k) {
-      const int32_t p = i(k), q = j(k), r = y(k);
-      h.fcm[k] = FCM.v[p];
-      h.fca[k] = FCA.v[p];
-      fym[k] = FYM.v[p];
-      fwm[k] = FWM.v[p];
-      fya[k] = FYA.v[p];
-      fwa[k] = FWA.v[p];
-      fkm[k] = FKM.v[p];
-      fka[k] = FKA.v[p];
-      h.leis[k] = LEIS.v[p];
-      h.wage[k] = WAGE.v[q];
-      h.shadw[k] = SHADW.v[q];
-      h.cons[k] = CONS.v[q];
-      rate[k] = RATE.v[r];
-      h.sstax[k] = SSTAX.v[r];
-      h.reprat[k] = REPRAT.v[r];
+      h.fcm[k] = at(FCM, i, k);
+      h.fca[k] = at(FCA, i, k);
+      fym[k] = at(FYM, i, k);
+      fwm[k] = at(FWM, i, k);
+      fya[k] = at(FYA, i, k);
+      fwa[k] = at(FWA, i, k);
+      fkm[k] = at(FKM, i, k);
+      fka[k] = at(FKA, i, k);
+      h.leis[k] = at(LEIS, i, k);
+      h.wage[k] = at(WAGE, j, k);
+      h.shadw[k] = at(SHADW, j, k);
+      h.cons[k] = at(CONS, j, k);
+      rate[k] = at(RATE, y, k);
+      h.sstax[k] = at(SSTAX, y, k);
+      h.reprat[k] = at(REPRAT, y, k);
     }
   };
   const auto taxes = cells_of(FCM, d, a0, kLastAge);
@@ -82,21 +79,19 @@ void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0) {
 }
 
 void store_path(const HouseholdSolve& h, const float* asset) {
-  using Rows56 = AgeIndex<AgeYear<56>>;
-  using Rows55 = AgeIndex<AgeYear<55>>;
-  auto store = [&](const Rows56& i, const Rows55& j) {
+  // leisure and wealth at one index, consumption at another
+  auto store = [&](const auto& i, const auto& j) {
 #pragma GCC unroll 4
     for (int32_t k = i.first; k <= i.last; ++k) {
-      const int32_t p = i(k), q = j(k);
-      CONS.v[q] = h.cons[k];
-      LEIS.v[p] = h.leis[k];
-      ASSET.v[p] = asset[k];
+      at(CONS, j, k) = h.cons[k];
+      at(LEIS, i, k) = h.leis[k];
+      at(ASSET, i, k) = asset[k];
     }
   };
-  const auto rows56 = cells_of(LEIS, h.diag, h.a0, kLastAge);
-  const auto rows55 = cells_of(CONS, h.diag, h.a0, kLastAge);
-  store(rows56.diag, rows55.diag);
-  store(rows56.col, rows55.col);
+  const auto stocks = cells_of(LEIS, h.diag, h.a0, kLastAge);
+  const auto flows = cells_of(CONS, h.diag, h.a0, kLastAge);
+  store(stocks.diag, flows.diag);
+  store(stocks.col, flows.col);
 }
 
 void store_shadow_wages(const HouseholdSolve& h, int32_t from, const float* sw) {

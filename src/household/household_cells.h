@@ -93,12 +93,18 @@ inline AgeCells<Year> cells_of(const Year&, const Diagonal& d, int32_t from, int
   return c;
 }
 
+// The table's cell of age k; the index must be one of the table's shape.
+template <class Table>
+inline float& at(Table& tab, const AgeIndex<Table>& ix, int32_t k) {
+  return tab.v[ix(k)];
+}
+
 // The table's cell of age k = in[k], for every age of the cells.
 template <class Table>
 inline void scatter(Table& tab, const AgeCells<Table>& c, const float* in) {
 #pragma GCC unroll 4
-  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) tab.v[c.diag(k)] = in[k];
-  for (int32_t k = c.col.first; k <= c.col.last; ++k) tab.v[c.col(k)] = in[k];
+  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) at(tab, c.diag, k) = in[k];
+  for (int32_t k = c.col.first; k <= c.col.last; ++k) at(tab, c.col, k) = in[k];
 }
 
 // A household's solve. The arrays hold age k = a0..55 (to 56 where noted) at
