@@ -13,13 +13,13 @@
 namespace morva {
 
 void ss_solve_household(int32_t t) {
-  open_household(1, t);
-  const float pv = GETPV1(1, t);
-  const float xf = GETX1(1, t);
+  HouseholdSolve h;
+  gather_solve(h, 1, t);
+  const float pv = GETPV1(h);
+  const float xf = GETX1(h);
   CONS(1, t) = xf * pv;
-  GETCTR(1, t);
-  SHAD2(IRESET, 1, t);
-  close_household();
+  GETCTR(h);
+  SHAD2(IRESET, h);
   IRESET = 0;
 }
 

@@ -24,14 +24,13 @@ namespace morva {
 template <class T, int32_t Lo, int32_t Hi>
 struct Series {
   T v[Hi - Lo + 1];
-  T& operator()(int32_t i) {
+  // Where element i lies in v.
+  static int32_t index(int32_t i) {
     MORVA_IDX(i >= Lo && i <= Hi, "series", i, 0);
-    return v[i - Lo];
+    return i - Lo;
   }
-  const T& operator()(int32_t i) const {
-    MORVA_IDX(i >= Lo && i <= Hi, "series", i, 0);
-    return v[i - Lo];
-  }
+  T& operator()(int32_t i) { return v[index(i)]; }
+  const T& operator()(int32_t i) const { return v[index(i)]; }
 };
 
 template <int32_t Lo, int32_t Hi>
@@ -55,14 +54,13 @@ template <int32_t R>
 struct AgeYear {
   static constexpr int32_t kRows = R;
   float v[R * 151];
-  float& operator()(int32_t a, int32_t t) {
+  // Where element (a, t) lies in v.
+  static int32_t index(int32_t a, int32_t t) {
     MORVA_IDX(a >= 1 && a <= R && t >= 0 && t <= 150, "age-by-year table", a, t);
-    return v[(a - 1) + R * t];
+    return (a - 1) + R * t;
   }
-  const float& operator()(int32_t a, int32_t t) const {
-    MORVA_IDX(a >= 1 && a <= R && t >= 0 && t <= 150, "age-by-year table", a, t);
-    return v[(a - 1) + R * t];
-  }
+  float& operator()(int32_t a, int32_t t) { return v[index(a, t)]; }
+  const float& operator()(int32_t a, int32_t t) const { return v[index(a, t)]; }
   // The column of year t, handed to routines that walk one year's ages.
   Column<R> col(int32_t t) {
     MORVA_IDX(t >= 0 && t <= 150, "age-by-year table", 1, t);

@@ -41,24 +41,24 @@ void solve_cohort(int32_t j) {
   // which that cohort is 55, so that each retiring cohort draws its own.
   const float s = DISCO(1, 45, 5, 0.0f, j, &LEIS(1, j));
   BEN(std::min(j + 10, 159)) = WRATE(j) * s / 45.0f;
-  open_household(1, j);
-  PVGEN(j + 55) = GETPV1(1, j);
-  const float x = GETX1(1, j);
+  HouseholdSolve h;
+  gather_solve(h, 1, j);
+  PVGEN(j + 55) = GETPV1(h);
+  const float x = GETX1(h);
   CONS(1, j) = PVGEN(j + 55) * x;
-  GETCTR(1, j);
-  SHAD2(IRESET, 1, j);
-  close_household();
+  GETCTR(h);
+  SHAD2(IRESET, h);
 }
 
 // One solve of the household aged i in year 1, whose key is (i, 1).
 void solve_alive(int32_t i) {
-  open_household(i, 1);
-  PVGEN(i) = GETPV1(i, 1);
-  X1OLD(i) = GETX1(i, 1);
+  HouseholdSolve h;
+  gather_solve(h, i, 1);
+  PVGEN(i) = GETPV1(h);
+  X1OLD(i) = GETX1(h);
   CONS(i, 1) = PVGEN(i) * X1OLD(i);
-  GETCTR(i, 1);
-  SHAD2(IRESET, i, 1);
-  close_household();
+  GETCTR(h);
+  SHAD2(IRESET, h);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The cells along one household's diagonal of the age-by-year tables that
-// GETPV1, GETX1, GETCTR and SHAD2 read, in contiguous arrays by age, with the
-// factors formed from them, so that the routines work on plain arrays.
+// One household's solve: its key, where its ages lie in the age-by-year
+// tables, and the cells of those ages gathered into contiguous arrays by age,
+// with the factors formed from them and the plan that the consumption profile
+// leaves for the life-cycle path.
 //
-// A solver opens a household's solve before GETPV1 and closes it after
-// SHAD2: the cells are gathered once when it opens, and every routine of the
-// same household takes them. Between the two nothing writes these cells (the
-// solve writes consumption, leisure, wealth, the bequest and, last, the
-// shadow wages, whose old values are the ones gathered). A routine called
-// outside an open solve, or for another household, gathers its own.
+// A solver makes the solve, gathers it once and hands it to GETPV1, GETX1,
+// GETCTR and SHAD2 in turn. Between the gather and SHAD2 nothing else writes
+// the gathered cells; the solve itself writes consumption, leisure and wealth
+// (GETCTR, into the tables and into its own arrays) and, last, the shadow
+// wages (SHAD2).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,11 @@
 #include "core/model_state.h"
 
 namespace morva {
+
+// The last age of every plan.
+inline constexpr int32_t kLastAge = 55;
+// Room for the arrays by age: ages 1..56 at their own index.
+inline constexpr int32_t kAgeSlots = kLastAge + 2;
 
 // Where a household's ages lie in the age-by-year tables: the ages a0..last
 // run along the diagonal from (a0, y0), one year per age; the later ages lie
@@ -28,70 +33,115 @@ struct Diagonal {
 
 Diagonal diagonal_of(int32_t a0, int32_t y0);
 
-// out[k] = tab(k, year of age k) for the ages k = d.a0..to.
-template <int32_t R>
-inline void gather(const AgeYear<R>& tab, const Diagonal& d, int32_t to, float* out) {
-  const int32_t last = d.last < to ? d.last : to;
-  if (d.last >= d.a0) {
-    const float* p = &tab(d.a0, d.y0);
-    for (int32_t k = d.a0; k <= last; ++k) out[k] = p[(k - d.a0) * (R + 1)];
-  }
-  if (last < to) {
-    const float* q = &tab(1, d.column);
-    for (int32_t k = last + 1; k <= to; ++k) out[k] = q[k - 1];
-  }
+// The year of age k of the household whose ages lie along d.
+inline int32_t year_of(const Diagonal& d, int32_t k) {
+  return k <= d.last ? d.y0 + k - d.a0 : d.column;
 }
 
-// tab(k, year of age k) = in[k] for the ages k = from..to (from >= d.a0).
-template <int32_t R>
-inline void scatter(AgeYear<R>& tab, const Diagonal& d, int32_t from, int32_t to, const float* in) {
-  const int32_t last = d.last < to ? d.last : to;
-  if (from <= last) {
-    float* p = &tab(d.a0, d.y0);
-    for (int32_t k = from; k <= last; ++k) p[(k - d.a0) * (R + 1)] = in[k];
+// Where the cells of the ages first..last of a household lie in every table
+// of one shape `Table`: age k at v[i0 + (k - first) * stride]. Checked
+// builds check each use against those ages; the end cells were checked
+// against the table's shape when the index was made.
+template <class Table>
+struct AgeIndex {
+  int32_t i0 = 0, stride = 0;
+  int32_t first = 1, last = 0;  // no ages unless first <= last
+  int32_t operator()(int32_t k) const {
+    MORVA_IDX(k >= first && k <= last, "household's ages", k, stride);
+    return i0 + (k - first) * stride;
   }
-  const int32_t first = from > last + 1 ? from : last + 1;
-  if (first <= to) {
-    float* q = &tab(1, d.column);
-    for (int32_t k = first; k <= to; ++k) q[k - 1] = in[k];
-  }
-}
-
-// A household's cells, by age k = a0..55 (to 56 where noted), each in the
-// year of its age.
-struct HouseholdCells {
-  int32_t a0, y0;  // the household; a0 = 0: none
-  Diagonal diag;
-  float fcm[57], fca[57];
-  float wage[57];
-  float shadw[57];  // the shadow wages before SHAD2's update
-  float sw[57];     // effective wage WAGE + SHADW
-  float mnet[57];   // marginal net-of-tax wage share FYM + FWM - 1
-  float net[57];    // average net-of-tax wage share FYA + FWA - 1
-  float sstax[57], reprat[57];
-  // to age 56: the marginal and the average net interest factor of age k
-  float rm[57], ra[57];
-  // to age 56: the products of rm and of ra over the ages a0+1..k
-  float dm[57], da[57];
-  // the leisure of the latest solve, until GETCTR stores that of the plan
-  // with its consumption (then `path` is set)
-  bool path;
-  float cons[57], leis[57];
 };
 
-// Stores the plan's consumption and leisure (c.cons, c.leis) and the wealth
-// asset[k] of the ages k = a0..55 along the household's diagonal.
-void scatter_path(const HouseholdCells& c, const float* asset);
+// A household's ages from..to in the tables of one shape: those along the
+// diagonal, then those down the column.
+template <class Table>
+struct AgeCells {
+  AgeIndex<Table> diag, col;
+};
 
-// Fills c with the cells of the household (a0, y0).
-void gather_cells(HouseholdCells& c, int32_t a0, int32_t y0);
+// The ages from..to (from >= a0) in the age-by-year tables of R rows: along
+// the diagonal one age is one row and one year further, down a column one
+// row, so the strides follow from the rows.
+template <int32_t R>
+AgeCells<AgeYear<R>> cells_of(const AgeYear<R>&, const Diagonal& d, int32_t from, int32_t to) {
+  const int32_t last = d.last < to ? d.last : to;
+  const int32_t first = from > last + 1 ? from : last + 1;
+  using T = AgeYear<R>;
+  AgeCells<T> c;
+  if (from <= last) {
+    c.diag = AgeIndex<T>{T::index(from, year_of(d, from)), R + 1, from, last};
+    MORVA_IDX(c.diag(last) == T::index(last, year_of(d, last)), "household's ages", last, R);
+  }
+  if (first <= to) {
+    c.col = AgeIndex<T>{T::index(first, d.column), 1, first, to};
+    MORVA_IDX(c.col(to) == T::index(to, d.column), "household's ages", to, R);
+  }
+  return c;
+}
 
-// The cells of the household (a0, y0): those of the open solve if it is this
-// household's, else gathered into `own`.
-HouseholdCells& cells_for(int32_t a0, int32_t y0, HouseholdCells& own);
+// The same in the year series: along the diagonal one age is one year
+// further, down the column every age reads the column's year.
+inline AgeCells<Year> cells_of(const Year&, const Diagonal& d, int32_t from, int32_t to) {
+  const int32_t last = d.last < to ? d.last : to;
+  const int32_t first = from > last + 1 ? from : last + 1;
+  AgeCells<Year> c;
+  if (from <= last) {
+    c.diag = AgeIndex<Year>{Year::index(year_of(d, from)), 1, from, last};
+    MORVA_IDX(c.diag(last) == Year::index(year_of(d, last)), "household's ages", last, 0);
+  }
+  if (first <= to) c.col = AgeIndex<Year>{Year::index(d.column), 0, first, to};
+  return c;
+}
 
-// Opens and closes the solve of the household (a0, y0) (see above).
-void open_household(int32_t a0, int32_t y0);
-void close_household();
+// The table's cell of age k; the index must be one of the table's shape.
+template <class Table>
+inline float& at(Table& tab, const AgeIndex<Table>& ix, int32_t k) {
+  return tab.v[ix(k)];
+}
+
+// The table's cell of age k = in[k], for every age of the cells.
+template <class Table>
+inline void scatter(Table& tab, const AgeCells<Table>& c, const float* in) {
+#pragma GCC unroll 4
+  for (int32_t k = c.diag.first; k <= c.diag.last; ++k) at(tab, c.diag, k) = in[k];
+  for (int32_t k = c.col.first; k <= c.col.last; ++k) at(tab, c.col, k) = in[k];
+}
+
+// A household's solve. The arrays hold age k = a0..55 (to 56 where noted) at
+// index k, each the cell of the year of that age.
+struct HouseholdSolve {
+  int32_t a0, y0;
+  Diagonal diag;
+  float fcm[kAgeSlots], fca[kAgeSlots];
+  float wage[kAgeSlots];
+  float shadw[kAgeSlots];  // the shadow wages before SHAD2's update
+  float sw[kAgeSlots];     // effective wage WAGE + SHADW
+  float mnet[kAgeSlots];   // marginal net-of-tax wage share FYM + FWM - 1
+  float net[kAgeSlots];    // average net-of-tax wage share FYA + FWA - 1
+  float sstax[kAgeSlots], reprat[kAgeSlots];
+  // to age 56: the marginal and the average net interest factor of age k
+  float rm[kAgeSlots], ra[kAgeSlots];
+  // to age 56: the products of rm and of ra over the ages a0+1..k
+  float dm[kAgeSlots], da[kAgeSlots];
+  // consumption and leisure as the tables hold them: gathered, then those
+  // of the path once GETCTR has stored it
+  float cons[kAgeSlots], leis[kAgeSlots];
+
+  // The plan: the net effective wage over the price of consumption, over
+  // ALPHA; it to -RHOM1 and to -RHOV (leisure per unit of consumption); the
+  // consumption ratios.
+  float x[kAgeSlots], leisure_price[kAgeSlots], leisure_ratio[kAgeSlots];
+  float crat[kAgeSlots];
+};
+
+// Fills h with the key and the cells of the household (a0, y0).
+void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0);
+
+// Stores the path's consumption and leisure (h.cons, h.leis) and the wealth
+// asset[k] of the ages k = a0..55 in the tables.
+void store_path(const HouseholdSolve& h, const float* asset);
+
+// Stores the shadow wages sw[k] of the ages k = from..55 in the table.
+void store_shadow_wages(const HouseholdSolve& h, int32_t from, const float* sw);
 
 }  // namespace morva

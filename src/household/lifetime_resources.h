@@ -3,8 +3,14 @@
 
 #include <cstdint>
 
+#include "household/household_cells.h"
+
 namespace morva {
 
+// The present value of the solve's household, from its gathered cells.
+float GETPV1(const HouseholdSolve& h);
+
+// The same for the household (a0, y0), its cells gathered for this call.
 float GETPV1(int32_t a0, int32_t y0);
 
 }  // namespace morva

@@ -3,8 +3,15 @@
 
 #include <cstdint>
 
+#include "household/household_cells.h"
+
 namespace morva {
 
+// The update of the solve's household from the consumption and leisure the
+// solve holds (those GETCTR has just stored).
+void SHAD2(int32_t& reset, const HouseholdSolve& h);
+
+// The same for the household (a0, y0), its cells gathered for this call.
 void SHAD2(int32_t& reset, int32_t a0, int32_t y0);
 
 }  // namespace morva

@@ -20,13 +20,23 @@ float UTUB(int32_t a, float c, float l) {
                         "period utility is not a finite number");
 }
 
-float GETU(int32_t t) {
+namespace {
+
+// The utility of the ages a0..55 of the household (a0, y0), each in the year
+// of that age, summed in rising age order.
+float remaining_utility(int32_t a0, int32_t y0) {
   float u = 0.0f;
-  for (int32_t a = 1; a <= 55; ++a) {
-    const int32_t y = year_of_age(1, t, a);
-    u = u + UTUB(a, CONS(a, y), LEIS(a, y));
+  for (int32_t k = a0; k <= 55; ++k) {
+    const int32_t y = year_of_age(a0, y0, k);
+    u = u + UTUB(k, CONS(k, y), LEIS(k, y));
   }
   return u;
+}
+
+}  // namespace
+
+float GETU(int32_t t) {
+  return remaining_utility(1, t);
 }
 
 float GETUB(int32_t y) {
@@ -45,12 +55,7 @@ void GETOLD() {
   UOLD(1) = UTIL0;
   for (int32_t a = 1; a <= 55; ++a) {
     // The household aged a in year 1: its ages a..55 along the transition.
-    float u = 0.0f;
-    for (int32_t k = a; k <= 55; ++k) {
-      const int32_t y = year_of_age(a, 1, k);
-      u = u + UTUB(k, CONS(k, y), LEIS(k, y));
-    }
-    UTIL(a + 55) = u;
+    UTIL(a + 55) = remaining_utility(a, 1);
     UOLD(57 - a) = UTIL(a) + UTIL(a + 55);
   }
 }

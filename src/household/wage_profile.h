@@ -12,7 +12,8 @@ namespace morva {
 void GETWAG(int32_t t);
 
 // Effective wage of age a in year t: the market wage plus the shadow wage of
-// the time constraint. Inline: the household routines call it at every age.
+// the time constraint. A household's solve forms it for all its ages when it
+// gathers its cells.
 inline float SUMWAG(int32_t t, int32_t a) {
   return WAGE(a, t) + SHADW(a, t);
 }

@@ -1,8 +1,9 @@
 // A household's solve works on the cells along its diagonal, gathered once
-// when the solver opens the solve, and on arrays of all ages at once. The
-// solve must leave the very state of routines that each gather their own
-// cells, whichever kind of household it is, and the array forms must agree
-// bit for bit with the age-by-age forms they fall back to.
+// when the solver makes the solve, and on arrays of all ages at once. The
+// solve must leave the very state of the routines called one by one, each
+// gathering its own cells, whichever kind of household it is: a cell the
+// solve holds that goes stale (consumption or leisure not taken from the
+// path just stored, a wage from before the update) changes the state.
 #include "household/household_cells.h"
 
 #include <gtest/gtest.h>
@@ -34,27 +35,37 @@ void random_state(uint32_t seed, float alt) {
   for (int32_t s = 2; s <= 205; ++s) KSTART(s) = 40;
 }
 
-// One solve as the solvers run it, within an opened solve or with each
-// routine gathering its own cells; with `apart`, another household's
-// lifetime resources are formed before each routine.
-float solve(int32_t a0, int32_t y0, bool opened, bool apart) {
+// One solve as the solvers run it, on one gathered solve; with `apart`,
+// another household's lifetime resources are formed before each routine.
+float solve(int32_t a0, int32_t y0, bool apart) {
   const int32_t other_a0 = a0 == 1 ? 2 : 1;
   const int32_t other_y0 = a0 == 1 ? 1 : 7;
-  if (opened) open_household(a0, y0);
-  const float pv = GETPV1(a0, y0);
+  HouseholdSolve h;
+  gather_solve(h, a0, y0);
+  const float pv = GETPV1(h);
   if (apart) GETPV1(other_a0, other_y0);
-  const float x = GETX1(a0, y0);
+  const float x = GETX1(h);
   CONS(a0, y0) = pv * x;
   if (apart) GETPV1(other_a0, other_y0);
-  GETCTR(a0, y0);
+  GETCTR(h);
   if (apart) GETPV1(other_a0, other_y0);
   int32_t reset = 0;
-  SHAD2(reset, a0, y0);
-  if (opened) close_household();
+  SHAD2(reset, h);
   return pv;
 }
 
-TEST(HouseholdCells, OpenedSolveLeavesTheStateOfRoutinesGatheringTheirOwnCells) {
+// The same solve by the routines called one by one on the key.
+float solve_alone(int32_t a0, int32_t y0) {
+  const float pv = GETPV1(a0, y0);
+  const float x = GETX1(a0, y0);
+  CONS(a0, y0) = pv * x;
+  GETCTR(a0, y0);
+  int32_t reset = 0;
+  SHAD2(reset, a0, y0);
+  return pv;
+}
+
+TEST(HouseholdCells, SolveLeavesTheStateOfTheRoutinesCalledOneByOne) {
   // the initial steady state, cohorts whose late ages lie past year 150 (one
   // aged 56 in year 150 exactly), the final steady state, households alive
   // in year 1 that inherit or not, retire or not
@@ -66,12 +77,12 @@ TEST(HouseholdCells, OpenedSolveLeavesTheStateOfRoutinesGatheringTheirOwnCells) 
       const int32_t a0 = key[0], y0 = key[1];
       SCOPED_TRACE(testing::Message() << "key (" << a0 << "," << y0 << ") ALT " << alt);
       random_state(20240611u + static_cast<uint32_t>(a0 * 1000 + y0), alt);
-      ASSERT_GT(solve(a0, y0, false, false), 0.0f);
+      ASSERT_GT(solve_alone(a0, y0), 0.0f);
       std::memcpy(alone.get(), &M, sizeof M);
 
       for (const bool apart : {false, true}) {
         random_state(20240611u + static_cast<uint32_t>(a0 * 1000 + y0), alt);
-        solve(a0, y0, true, apart);
+        solve(a0, y0, apart);
         EXPECT_EQ(std::memcmp(alone.get(), &M, sizeof M), 0) << (apart ? "apart" : "together");
       }
     }
@@ -95,10 +106,9 @@ void retired_household() {
   }
 }
 
-TEST(ShadowWage, AgeByAgeUpdateAgreesWithTheUpdateOfAllAges) {
-  // All ages with a positive consumption take the update of all ages at
-  // once; one age without falls back to the age-by-age update. The ages not
-  // concerned must come out the same to the bit either way.
+TEST(ShadowWage, AnAgeThatWarnsLeavesTheOtherAgesAsTheyWouldBe) {
+  // One age without a positive consumption warns and keeps its old value;
+  // the other ages must come out the same to the bit as when no age warns.
   retired_household();
   int32_t flag = 1;
   SHAD2(flag, 50, 1);

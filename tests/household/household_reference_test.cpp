@@ -2,7 +2,7 @@
 // arrays, with every age's terms formed in loops of their own. On states
 // with bequests, inheritances, benefits, transfers, shadow wages and tax
 // factors whose marginal and average values differ, they must give to the
-// bit what working the household's ages one by one gives, within an opened
+// bit what working the household's ages one by one gives, on one gathered
 // solve and stand-alone alike.
 #include "household/household_reference.h"
 
@@ -45,26 +45,30 @@ uint32_t seed_of(const Key& k, int32_t round) {
 // A slip in forming any term of any age (a dropped or swapped tax factor, a
 // wrong year or age of a cell, an operation out of order) changes bits here.
 TEST(HouseholdArrayForms, AgreeToTheBitWithTheAgesWorkedOneByOne) {
-  for (const bool opened : {false, true}) {
+  for (const bool one_solve : {false, true}) {
     for (int32_t round = 0; round < 3; ++round) {
       for (const Key& k : kKeys) {
-        SCOPED_TRACE(testing::Message() << (opened ? "opened" : "stand-alone") << " round " << round
-                                        << " key (" << k.a0 << "," << k.y0 << ")");
+        SCOPED_TRACE(testing::Message() << (one_solve ? "one solve" : "stand-alone") << " round "
+                                        << round << " key (" << k.a0 << "," << k.y0 << ")");
         random_state(seed_of(k, round));
         const float pv_ref = ref::lifetime_resources(k.a0, k.y0);
         const ref::Profile plan = ref::consumption_profile(k.a0, k.y0);
         ASSERT_GT(pv_ref, 0.0f);
         ASSERT_GT(plan.bequest, 0.0f);
 
-        if (opened) open_household(k.a0, k.y0);
-        EXPECT_EQ(GETPV1(k.a0, k.y0), pv_ref);
-        EXPECT_EQ(GETX1(k.a0, k.y0), plan.x1);
+        HouseholdSolve h;
+        gather_solve(h, k.a0, k.y0);
+        EXPECT_EQ(one_solve ? GETPV1(h) : GETPV1(k.a0, k.y0), pv_ref);
+        EXPECT_EQ(one_solve ? GETX1(h) : GETX1(k.a0, k.y0), plan.x1);
         for (int32_t a = k.a0; a <= 55; ++a) EXPECT_EQ(CRAT(a), plan.crat[a]) << "age " << a;
 
         CONS(k.a0, k.y0) = plan.x1 * pv_ref;
         const ref::Path path = ref::life_cycle_path(k.a0, k.y0, CONS(k.a0, k.y0), plan.crat);
-        GETCTR(k.a0, k.y0);
-        if (opened) close_household();
+        if (one_solve) {
+          GETCTR(h);
+        } else {
+          GETCTR(k.a0, k.y0);
+        }
         for (int32_t a = k.a0; a <= 55; ++a) {
           const int32_t t = ref::year_at(k.a0, k.y0, a);
           EXPECT_EQ(CONS(a, t), path.cons[a]) << "consumption at age " << a;

@@ -127,44 +127,6 @@ TEST(LifeCyclePath, AgesPastYear150LiveInTheYear150Column) {
   EXPECT_EQ(BEQ(149), 0.0f);
 }
 
-TEST(LifeCyclePath, SameAfterItsPlanAsFormedAnew) {
-  // GETCTR right after GETX1 takes the leisure ratios and the bequest factors
-  // of the plan; a second call forms them itself: the same path to the bit.
-  struct Case {
-    int32_t a0, y0;
-    float alt;
-  };
-  const Case cases[] = {{1, 0, 0.0f}, {1, 0, 0.3f}, {1, 120, 0.3f}, {20, 1, 0.0f}, {55, 1, 0.3f}};
-  for (const Case& c : cases) {
-    test::set_up_state(test::Taste{.popn = 0.01f, .alt = c.alt});
-    set_wages();
-    for (int32_t t = 0; t <= 150; ++t) RATE(t) = 0.03f;
-    for (int32_t t = 0; t <= 150; ++t) SHADW(50, t) = 0.1f;
-    for (int32_t t = 0; t <= 150; ++t) BEQ(t) = 0.2f;
-    plan_path(c.a0, c.y0, 0.5f);
-    float leis[56], asset[56], cons[56];
-    for (int32_t k = c.a0; k <= 55; ++k) {
-      const int32_t t = year_of_age(c.a0, c.y0, k);
-      leis[k] = LEIS(k, t);
-      asset[k] = ASSET(k, t);
-      cons[k] = CONS(k, t);
-    }
-    const int32_t t55 = year_of_age(c.a0, c.y0, 55);
-    const float beq = BEQ(t55);
-    // the inheritance of the first call as the second sees it
-    for (int32_t t = 0; t <= 150; ++t) BEQ(t) = 0.2f;
-    GETCTR(c.a0, c.y0);
-    for (int32_t k = c.a0; k <= 55; ++k) {
-      const int32_t t = year_of_age(c.a0, c.y0, k);
-      EXPECT_EQ(LEIS(k, t), leis[k]) << c.a0 << "," << c.y0 << " age " << k;
-      EXPECT_EQ(ASSET(k, t), asset[k]) << c.a0 << "," << c.y0 << " age " << k;
-      EXPECT_EQ(CONS(k, t), cons[k]) << c.a0 << "," << c.y0 << " age " << k;
-    }
-    EXPECT_EQ(BEQ(t55), beq) << c.a0 << "," << c.y0;
-    EXPECT_EQ(beq > 0.0f, c.alt != 0.0f) << c.a0 << "," << c.y0;
-  }
-}
-
 TEST(LifeCyclePath, NegativeFirstAgeConsumptionIsCarriedThrough) {
   test::set_up_state();
   set_wages();
