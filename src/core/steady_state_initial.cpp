@@ -112,7 +112,8 @@ void GETSSB() {
   }
   // The households aged 46..55 in year 1 reach 55 in years 1..10; they
   // worked all their working years in the initial steady state and draw its
-  // base.
+  // base. The transition stores each later cohort's own base from index 11
+  // on (solve_cohort in transition_sweep.cpp).
   for (int32_t t = 1; t <= 10; ++t) BEN(t) = BEN(0);
 
   write_record(Channel::Report, R"((15X, "INITIAL STEADY STATE"))");

@@ -38,7 +38,10 @@ void write_capital_lines() {
 // One solve of the cohort born in year j, whose key is (1, j).
 void solve_cohort(int32_t j) {
   // Benefit base of the cohort aged 45 in year j, stored under the year in
-  // which that cohort is 55, so that each retiring cohort draws its own.
+  // which that cohort is 55 (j + 10), where every reader looks for it
+  // (benefit_index in household_key.h), so that each retiring cohort draws
+  // its own; the cohorts aged 45 in years 149 and 150 share index 159.
+  // Indexes 1..10 are filled by the initial steady state (GETSSB).
   const float s = DISCO(1, 45, 5, 0.0f, j, &LEIS(1, j));
   BEN(std::min(j + 10, 159)) = WRATE(j) * s / 45.0f;
   HouseholdSolve h;

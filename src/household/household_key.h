@@ -34,7 +34,9 @@ inline int32_t prev_age_year(int32_t a0, int32_t y0, int32_t k) {
 }
 
 // Index of the household's benefit earnings base in BEN: the year in which it
-// is aged 55, capped at 159; 0 for the initial steady state.
+// is aged 55, capped at 159; 0 for the initial steady state. The bases are
+// stored under the same index (solve_cohort in transition_sweep.cpp; 1..10
+// by GETSSB).
 inline int32_t benefit_index(int32_t a0, int32_t y0) {
   if (y0 == 0) return 0;
   const int32_t b = y0 - a0 + 55;

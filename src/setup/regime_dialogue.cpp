@@ -39,6 +39,9 @@ bool ask_regime(int32_t y, bool& debt_exogenous) {
   if (y == 0 || YESNO(prompt30("Is debt exogenous?")) == 1) {
     debt_exogenous = true;
     const float d = RDNUM(prompt30("Type deficit ratio (RETURN=0)."));
+    // No negative ratio is stored here; the file's series and a gradual
+    // change towards the marker -1 can give one, which GETAX1 (getax1.cpp)
+    // takes as a planned surplus.
     DEFRAT(y) = d < 0.0f ? 0.0f : d;
   }
   // No default: an empty answer stores -1.
@@ -56,7 +59,10 @@ bool ask_regime(int32_t y, bool& debt_exogenous) {
       if (TAXPAR(j, 0) == -1.0f || TAXPAR(j + 4, 0) == -1.0f) return false;
     } else if (debt_exogenous) {
       REVSHR(j, y) = RDNUM(prompt30("Proportion of revenue:"));
-      // Negative exactly when one or all three of the values are empty.
+      // Negative exactly when one or all three of the values are empty. All
+      // three empty leaves both terms to the budget: GETAX1 (getax1.cpp)
+      // takes such a tax as proportional, raising an even part of what the
+      // shares given to the year's other endogenous taxes leave.
       const float test = (TAXPAR(j, y) + 0.5f) * (TAXPAR(j + 4, y) + 0.5f) * (REVSHR(j, y) + 0.5f);
       if (test >= 0.0f) return false;
     }

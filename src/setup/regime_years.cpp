@@ -24,6 +24,9 @@ void carry_regime(int32_t from, int32_t to) {
   }
 }
 
+// The marker -1 is blended like any number: between an endogenous deficit
+// and a given ratio the years get ratios between -1 and that ratio, which
+// GETAX1 (getax1.cpp) takes as given, a negative one as a planned surplus.
 void blend_regimes(int32_t L, int32_t R) {
   // R = L would divide 0 by 0: the same year named twice has nothing between.
   if (R <= L) return;
