@@ -50,27 +50,34 @@ inline void weighted_terms(const DiscoCall<Mode, P>& c, const float* w, float (&
   const int32_t t = c.t;
   const float* x = c.x;
   const float htime = HTIME;
-  float w1 = 0.0f;
-  if constexpr (Mode == 2 || Mode == 5) w1 = WAGE(1, t);
-  float mpk = 0.0f;
-  if constexpr (Mode == 4) mpk = MPK(t);
-  for (int32_t a = 1; a <= n; ++a) {
-    float q = 0.0f;
-    if constexpr (Mode == 1) {
-      q = age_power<P>(x[a - 1]);
-    } else if constexpr (Mode == 2) {
-      q = efficiency_labour<P>(WAGE(a, t), w1, htime, x[a - 1]);
-    } else if constexpr (Mode == 3) {
-      q = labour_income<P>(WAGE(a, t), htime, x[a - 1]);
-    } else if constexpr (Mode == 4) {
-      q = total_income<P>(ASSET(a, t), mpk, WAGE(a, t), htime, LEIS(a, t));
-    } else {
-      // The household aged n in year t was aged a in year t - n + a; years
-      // before 0 are year 0.
-      const int32_t y = t - n + a < 0 ? 0 : t - n + a;
-      q = efficiency_labour<1>(WAGE(a, t), w1, htime, LEIS(a, y));
+  if constexpr (Mode == 1) {
+    for (int32_t a = 1; a <= n; ++a) term[a - 1] = age_power<P>(x[a - 1]) * w[a - 1];
+  } else if constexpr (Mode == 2) {
+    const float w1 = WAGE(1, t);
+    for (int32_t a = 1; a <= n; ++a) {
+      term[a - 1] = efficiency_labour<P>(WAGE(a, t), w1, htime, x[a - 1]) * w[a - 1];
     }
-    term[a - 1] = q * w[a - 1];
+  } else if constexpr (Mode == 3) {
+    for (int32_t a = 1; a <= n; ++a) {
+      term[a - 1] = labour_income<P>(WAGE(a, t), htime, x[a - 1]) * w[a - 1];
+    }
+  } else if constexpr (Mode == 4) {
+    const float mpk = MPK(t);
+    for (int32_t a = 1; a <= n; ++a) {
+      term[a - 1] = total_income<P>(ASSET(a, t), mpk, WAGE(a, t), htime, LEIS(a, t)) * w[a - 1];
+    }
+  } else {
+    // The household aged n in year t was aged a in year t - n + a: the ages
+    // before `first` fall before year 0 and take year 0; from `first` on the
+    // leisure lies along the household's diagonal.
+    const float w1 = WAGE(1, t);
+    const int32_t first = n - t + 1 > 1 ? n - t + 1 : 1;
+    for (int32_t a = 1; a < first && a <= n; ++a) {
+      term[a - 1] = efficiency_labour<1>(WAGE(a, t), w1, htime, LEIS(a, 0)) * w[a - 1];
+    }
+    for (int32_t a = first; a <= n; ++a) {
+      term[a - 1] = efficiency_labour<1>(WAGE(a, t), w1, htime, LEIS(a, t - n + a)) * w[a - 1];
+    }
   }
   for (int32_t a = n < 0 ? 1 : n + 1; a <= 55; ++a) term[a - 1] = kNoTerm;
 }
