@@ -64,16 +64,20 @@ const float* cohort_weights(float r) {
   return c.w;
 }
 
-void check_disco_ages(int32_t n) {
+namespace disco_detail {
+
+void check_ages(int32_t n) {
   if (n > 55) fatal_stop(kWhere, "more than 55 ages");
 }
 
-float checked_disco(int32_t n, int32_t mode, float r, int32_t t, float sum) {
+float checked(int32_t n, int32_t mode, float r, int32_t t, float sum) {
   if (n <= 0) return 0.0f;
   if (1.0f + r == 0.0f) fatal_stop(kWhere, "discount factor 1 + rate is zero");
   if ((mode == 2 || mode == 5) && WAGE(1, t) == 0.0f) fatal_stop(kWhere, "wage of age 1 is zero");
   return finite_or_stop(sum, kWhere, "the discounted sum is not a finite number");
 }
+
+}  // namespace disco_detail
 
 float DISCO(int32_t p, int32_t n, int32_t mode, float r, int32_t t, const float* x) {
   if (p == 1) return sum_of_mode<1>(n, mode, r, t, x);

@@ -33,14 +33,14 @@ struct DiscoCall {
   const float* x;
 };
 
-// The result of DISCO for n, mode, r and t from the sum of its weighted
-// terms: 0 for n <= 0, else the sum, after the checks DISCO makes.
-float checked_disco(int32_t n, int32_t mode, float r, int32_t t, float sum);
+namespace disco_detail {
 
 // Stops the run for more than 55 ages.
-void check_disco_ages(int32_t n);
+void check_ages(int32_t n);
 
-namespace disco_detail {
+// The result of DISCO for n, mode, r and t from the sum of its weighted
+// terms: 0 for n <= 0, else the sum, after the checks DISCO makes.
+float checked(int32_t n, int32_t mode, float r, int32_t t, float sum);
 
 // The weighted terms F * Q * w of ages 1..n of one call, in term[0..n-1];
 // kNoTerm past n.
@@ -90,7 +90,7 @@ inline void weighted_terms(const DiscoCall<Mode, P>& c, const float* w, float (&
 template <class... Call>
 std::array<float, sizeof...(Call)> disco_sums(float r, const Call&... call) {
   constexpr int32_t K = sizeof...(Call);
-  (check_disco_ages(call.n), ...);
+  (disco_detail::check_ages(call.n), ...);
   const float* w = cohort_weights(r);
   float term[K][55];
   int32_t k = 0;
@@ -99,7 +99,7 @@ std::array<float, sizeof...(Call)> disco_sums(float r, const Call&... call) {
   add_in_order(sum, term);
   std::array<float, K> s;
   k = 0;
-  ((s[k] = checked_disco(call.n, Call::kMode, r, call.t, sum[k]), ++k), ...);
+  ((s[k] = disco_detail::checked(call.n, Call::kMode, r, call.t, sum[k]), ++k), ...);
   return s;
 }
 
