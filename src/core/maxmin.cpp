@@ -30,13 +30,16 @@ float ratio_power(float base, float e, const char* what) {
 
 }  // namespace
 
+// A final rate below the growth rate gives a negative factor for the years
+// from 150 on, which is still defined; only equal rates leave none.
 void maxmin_pv_factors(RealSeries<1, 150>& pvfac) {
-  if (!(RATE(150) > POPN)) {
+  if (RATE(150) == POPN) {
     fatal_stop(kWhere,
-               "the final interest rate does not exceed the growth rate: the present value of "
-               "the transfers is undefined");
+               "the final interest rate equals the growth rate: the present value of the "
+               "transfers is undefined");
   }
-  pvfac(150) = 1.0f / (RATE(150) - POPN);
+  pvfac(150) = finite_or_stop(1.0f / (RATE(150) - POPN), kWhere,
+                              "the present-value factor of the final year is not a finite number");
   pvfac(149) = 1.0f / POPN1;
   for (int32_t t = 148; t >= 1; --t) pvfac(t) = (1.0f + RATE(t + 1)) * pvfac(t + 1) / POPN1;
 }

@@ -20,6 +20,9 @@ void MORVA() {
   open_input_file();
   INIT();
   solve_and_report();
+  // The reports are written out before the run reports its success, so that
+  // a refused write (a full disk) stops it first.
+  flush_report_channel();
   // The standard output, not the report channel: the line goes there even
   // when the reports go to morva.out.
   write_record(Channel::Stdout, R"((10X, " WELFARE GAIN IS ", F12.5))", {WELF});

@@ -42,9 +42,13 @@ extern Chan g_stdout;
 extern char g_device[256];
 
 // Interrupt bookkeeping: g_busy counts the active ChannelGuards; an
-// interrupt arriving while it is non-zero is left pending in g_pending.
+// interrupt or termination signal arriving while it is non-zero is left
+// pending in g_pending (its signal number). While a write waits for a
+// descriptor that does not take output, g_wait_fd names it: a signal then
+// ends the run at once, and nothing more is written to that descriptor.
 extern volatile sig_atomic_t g_busy;
 extern volatile sig_atomic_t g_pending;
+extern volatile sig_atomic_t g_wait_fd;
 
 // Writes the whole buffer, retrying short writes; returns 0 or an errno.
 int write_all(int fd, const char* p, size_t n);
@@ -63,7 +67,9 @@ extern termios g_tty_modes;
 void release_terminal();
 // Closes the channel by the rules of its kind; it becomes Closed.
 void close_chan(Chan& c);
-// The interrupt's way out: writes what is pending, shows "^C", exit 1.
-[[noreturn]] void interrupt_exit();
+// The way out on a signal: writes what is pending and puts the terminal
+// back; an interrupt then shows "^C" and exits with 1, a termination signal
+// ends the process by that same signal.
+[[noreturn]] void signal_exit(int sig);
 
 }  // namespace morva

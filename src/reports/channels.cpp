@@ -3,6 +3,8 @@
 #include "reports/channels.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@ bool g_tty_saved = false;
 termios g_tty_modes;
 volatile sig_atomic_t g_busy = 0;
 volatile sig_atomic_t g_pending = 0;
+volatile sig_atomic_t g_wait_fd = -1;
 
 namespace {
 
@@ -133,6 +136,39 @@ void put_col(Chan& c, char ch) {
   ++c.hi;
 }
 
+// Waits until fd takes output. Only the wait itself lets a signal end the
+// run at once: a reader that stops reading must not hold the interrupt back
+// for ever, while a write that goes through is never cut short by it.
+void wait_writable(int fd) {
+  pollfd p{fd, POLLOUT, 0};
+  if (::poll(&p, 1, 0) != 0) return;  // ready, or a fault the write reports
+  g_wait_fd = fd;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_wait_fd = -1;
+}
+
+// write_all for a channel: pieces of at most PIPE_BUF bytes, each written
+// once the descriptor takes output, so that on a pipe no piece waits inside
+// the write.
+int write_waiting(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    wait_writable(fd);
+    const size_t k = n < PIPE_BUF ? n : PIPE_BUF;
+    const ssize_t r = ::write(fd, p, k);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (r == 0) return EIO;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int write_all(int fd, const char* p, size_t n) {
@@ -154,7 +190,7 @@ void flush_chan(Chan& c) {
   const size_t n = c.outlen;
   c.outlen = 0;
   if (c.kind == ChanKind::File) cut_file(c);
-  const int err = write_all(c.fd, c.out, n);
+  const int err = write_waiting(c.fd, c.out, n);
   if (err != 0) fail(c, err);
 }
 
@@ -198,7 +234,7 @@ ChannelGuard::~ChannelGuard() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   g_busy = g_busy - 1;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  if (g_busy == 0 && g_pending != 0) interrupt_exit();
+  if (g_busy == 0 && g_pending != 0) signal_exit(g_pending);
 }
 
 void line_text(Channel ch, const char* s, size_t n) {
@@ -276,18 +312,30 @@ void open_report_console(const char* device) {
 void reopen_report_file(const char* path) {
   ChannelGuard guard;
   close_chan(g_report);
-  const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+  // Opened without waiting: a FIFO that no process reads would otherwise
+  // hold the open, and the interrupt with it, for ever.
+  const int fd = ::open(path, O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
+    const int err = errno;
+    struct stat st;
+    if (err == ENXIO && ::stat(path, &st) == 0 && S_ISFIFO(st.st_mode))
+      fatal_io("the report file is a FIFO that no process reads", path, kReportUnit);
     char what[160];
     std::snprintf(what, sizeof what, "the report file cannot be opened (%s); it must already exist",
-                  std::strerror(errno));
+                  std::strerror(err));
     fatal_io(what, path, kReportUnit);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
 }
 
 bool report_is_console() {
   return g_report.kind == ChanKind::Console;
+}
+
+void flush_report_channel() {
+  ChannelGuard guard;
+  if (g_report.kind != ChanKind::Closed) flush_chan(g_report);
 }
 
 void close_all_channels() {

@@ -23,6 +23,10 @@ void reopen_report_file(const char* path = "morva.out");
 
 bool report_is_console();
 
+// Writes out the report channel's pending output now; a refused write is the
+// fatal stop of any write.
+void flush_report_channel();
+
 // Reads one line from the terminal of the report channel. Text written so far
 // on the channel is passed on first without a line end, so a prompt stays on
 // its line. Returns the number of characters stored (line end removed, at
@@ -37,6 +41,9 @@ void close_all_channels();
 void show_fatal_message(const char* text);
 
 // Keyboard interrupt: closes every channel, shows "^C" and exits with 1.
+// SIGTERM, SIGHUP and SIGQUIT: every channel closed and the terminal put
+// back in the same way, then the process ends by that signal. A file grown
+// past the file-size limit, like a closed pipe, is a refused write.
 void install_interrupt_handler();
 
 }  // namespace morva

@@ -72,7 +72,7 @@ void INPUT() {
 
   read_input_settings();
   // Values the model cannot use stop the run before anything is solved (the
-  // dialogue refuses its own values as they are entered); the settings are
+  // dialogue refuses its own values at their echo); the settings are
   // checked at once so that no dialogue is run in vain.
   if (const char* refused = check_settings_values()) input_file_error(refused);
 
@@ -81,7 +81,6 @@ void INPUT() {
     if (const char* refused = check_file_values()) input_file_error(refused);
   } else {
     parameter_dialogue(priv.INTRO);
-    if (const char* refused = check_settings_values()) input_file_error(refused);
   }
 
   if (YESNO(" Output to morva.out? (Y or N)") == 1) reopen_report_file("morva.out");

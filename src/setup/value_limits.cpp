@@ -42,21 +42,27 @@ const char* alt_limit() {
   if (!std::isfinite(ALT)) return refuse("the bequest motive", ALT, "it must be a finite number");
   return nullptr;
 }
+// A weight of 0 or below never moves the iteration toward a solution; one
+// above 1 over-relaxes it, which is the user's choice.
 const char* damp_limit() {
-  if (DAMP > 0.0f && DAMP <= 1.0f) return nullptr;
-  return refuse("the damping weight", DAMP, "it must lie above 0 and at most 1");
+  if (DAMP > 0.0f) return nullptr;
+  return refuse("the damping weight", DAMP, "it must lie above 0");
 }
 const char* popn_limit() {
   if (POPN > -1.0f) return nullptr;
   return refuse("the population growth rate", POPN, "it must lie above -1");
 }
+// The world rate is grossed up by 1 / (1 - RSTAX): a gross-up rate of 1 in
+// any year leaves an open economy no interest rate. The series comes from
+// the file's first part, the world rate from the dialogue or the file.
 const char* rstax_limit() {
   if (RS == 0.0f) return nullptr;
   for (int32_t t = 0; t <= 150; ++t) {
     if (RSTAX(t) == 1.0f) {
       std::snprintf(g_text, sizeof g_text,
-                    "the gross-up rate RSTAX = 1 in year %d cannot be used in an open economy",
-                    static_cast<int>(t));
+                    "the world interest rate = %g cannot be used: the gross-up rate RSTAX is 1 "
+                    "in year %d",
+                    static_cast<double>(RS), static_cast<int>(t));
       return g_text;
     }
   }
@@ -70,7 +76,7 @@ constexpr Limit kLimits[] = {
     {Dialogue, alt_limit},
     {Settings, damp_limit},
     {Settings, popn_limit},
-    {Settings, rstax_limit},
+    {Dialogue | FileTaste, rstax_limit},
 };
 
 const char* first_refused(uint8_t sources) {

@@ -8,16 +8,16 @@
 
 namespace morva {
 
-// The values the dialogue sets: gamma, rho, the maxi-min year and the
-// bequest-motive strength.
+// The values the dialogue sets: gamma, rho, the maxi-min year, the
+// bequest-motive strength, and the world interest rate against the file's
+// gross-up rates.
 const char* check_dialogue_values();
 // The values taken from the input file when all data come from it: gamma,
-// rho, the damping weight, the population growth rate and the gross-up rate
-// of an open economy.
+// rho, the damping weight, the population growth rate and the world
+// interest rate against the gross-up rates.
 const char* check_file_values();
-// The values the input file gives on every path (the damping weight, the
-// population growth rate and the gross-up rate of an open economy), for a
-// run whose taste parameters come from the dialogue.
+// The values the input file gives on every path, checked before the first
+// question: the damping weight and the population growth rate.
 const char* check_settings_values();
 
 }  // namespace morva

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/maxmin_steps.h"
 #include "core/model_state.h"
@@ -40,10 +41,38 @@ TEST_F(MaxminPv, Year149IgnoresTheRates) {
   EXPECT_FLOAT_EQ(pv(10), (1.0f + RATE(11)) * pv(11) / POPN1);
 }
 
-TEST_F(MaxminPv, FinalRateNotAboveGrowthIsAFatalStop) {
-  for (float r : {0.01f, 0.005f}) {
-    RATE(150) = r;
-    EXPECT_EXIT(maxmin_pv_factors(pv), testing::ExitedWithCode(4), "growth rate") << r;
+// A final rate below growth gives a negative but defined factor for the
+// final year; the earlier years compound as usual.
+TEST_F(MaxminPv, FinalRateBelowGrowthGivesANegativeFactor) {
+  for (int32_t t = 0; t <= 150; ++t) RATE(t) = 0.008f;
+  maxmin_pv_factors(pv);
+  EXPECT_EQ(pv(150), 1.0f / (0.008f - POPN));
+  EXPECT_LT(pv(150), 0.0f);
+  EXPECT_EQ(pv(149), 1.0f / POPN1);
+  const double expect = std::pow(1.008, 148) / std::pow(1.01, 149);
+  EXPECT_NEAR(pv(1), expect, 2e-5 * expect);
+}
+
+// Only a final rate equal to growth, or one so close that the factor is not
+// a finite number, leaves no present value.
+TEST_F(MaxminPv, FinalRateAtGrowthOrAnInfiniteFactorIsAFatalStop) {
+  struct Case {
+    const char* name;
+    float popn, rate;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rate equal to growth", 0.01f, 0.01f, "equals the growth rate"},
+      {"zero growth and a subnormal rate", 0.0f, std::numeric_limits<float>::denorm_min(),
+       "not a finite number"},
+      {"rate not a number", 0.01f, std::numeric_limits<float>::quiet_NaN(), "not a finite number"},
+  };
+  for (const Case& c : cases) {
+    POPN = c.popn;
+    POPN1 = 1.0f + c.popn;
+    for (int32_t t = 0; t <= 150; ++t) RATE(t) = 0.03f;
+    RATE(150) = c.rate;
+    EXPECT_EXIT(maxmin_pv_factors(pv), testing::ExitedWithCode(4), c.message) << c.name;
   }
 }
 

@@ -79,7 +79,29 @@ TEST_F(Maxmin, TransfersHaveZeroPresentValueAndEqualiseUtilities) {
       const double want = t < nmm ? UTIL0 : common;
       ASSERT_NEAR(bought_utility(t), want, 1e-5 * want) << t;
     }
-    EXPECT_NE(common, UTIL0);
+    // The common level is the one at which the transfers balance, with the
+    // present-value factors worked here from the rate path in closed form:
+    // common^EXPW * (sum over t >= NMM of f PVGEN UCOH^-EXPW) = (sum of
+    // f PVGEN) - f(1) TR0 - (sum over t < NMM of f PVGEN (UTIL0/UCOH)^EXPW).
+    // Slip caught: present-value factors from the wrong year's rate.
+    const double expw = 1.0 / (1.0 - GAMMA);
+    double all = 0.0, held = 0.0, shared = 0.0, f1 = 0.0;
+    for (int32_t t = 1; t <= 150; ++t) {
+      double f = 1.0 / (RATE(150) - POPN);
+      if (t <= 149) {
+        f = 1.0 / std::pow(1.0 + POPN, 150 - t);
+        for (int32_t s = t + 1; s <= 149; ++s) f *= 1.0 + RATE(s);
+      }
+      if (t == 1) f1 = f;
+      all += f * PVGEN(t + 55);
+      if (t < nmm) {
+        held += f * PVGEN(t + 55) * std::pow(UTIL0 / UCOH(t), expw);
+      } else {
+        shared += f * PVGEN(t + 55) * std::pow(UCOH(t), -expw);
+      }
+    }
+    const double balancing = std::pow((all - f1 * TR0 - held) / shared, 1.0 / expw);
+    EXPECT_NEAR(common, balancing, 1e-5 * balancing);
     // The old reach the initial utility with their remaining resources.
     float tr0 = 0.0f;
     float p = 1.0f;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "core/getax1.h"
+#include "core/solver_memory.h"
+
 namespace morva {
 namespace {
 
@@ -16,14 +21,56 @@ TEST(ModelState, AgeYearTablesStoreOneYearContiguously) {
   EXPECT_EQ(&AVGTAX(150, 1) + 1, &AVGTAX(0, 2));
 }
 
-TEST(ModelState, ClearStateZeroesEverything) {
-  KSTOCK(5) = 1.0f;
-  GAMMA = 2.0f;
-  RETAGE(205) = 56;
+// Every byte of the model state, to the last field of the last record, and
+// the private values the routines keep between calls. Slips caught: a clear
+// of only part of the state, the routines' private values left as they are
+// (here the solvers' pass counters and the revenue requirement of the
+// budget, which a year with an endogenous deficit solves from).
+TEST(ModelState, ClearStateZeroesTheWholeStateAndThePrivateValues) {
+  std::memset(static_cast<void*>(&M), 0x5a, sizeof M);
+  SW.ITERS = 7.0f;
+  SW.ITERF = 9.0f;
+  SW.NPASS = 2;
   clear_state();
-  EXPECT_EQ(KSTOCK(5), 0.0f);
-  EXPECT_EQ(GAMMA, 0.0f);
-  EXPECT_EQ(RETAGE(205), 0);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&M);
+  size_t nonzero = 0;
+  for (size_t i = 0; i < sizeof M; ++i) nonzero += bytes[i] != 0;
+  EXPECT_EQ(nonzero, 0u);
+  EXPECT_EQ(DEBTF150, 0.0f);
+  EXPECT_EQ(SW.ITERS, 0.0f);
+  EXPECT_EQ(SW.ITERF, 0.0f);
+  EXPECT_EQ(SW.NPASS, 0);
+
+  // A requirement of 5 left by a budget year, then cleared: the open
+  // consumption tax of a year whose deficit is left to the budget solves
+  // from a requirement of 0 and raises nothing.
+  auto budget_year = [](int32_t t) {
+    HTIME = 1.0f;
+    RS = 0.03f;  // open, DAMP 1: the factors land on their targets
+    DAMP = 1.0f;
+    for (int32_t y = 0; y <= 150; ++y) {
+      KSTOCK(y) = 10.0f;
+      TOBQ(y) = 1.0f;
+    }
+    for (int32_t a = 1; a <= 56; ++a) {
+      LEIS(a, t) = 1.0f;
+      FCM(a, t) = FCA(a, t) = FWM(a, t) = FWA(a, t) = 1.0f;
+      FYM(a, t) = FYA(a, t) = FKM(a, t) = FKA(a, t) = 1.0f;
+    }
+  };
+  budget_year(7);
+  REV(0) = 5.0f;
+  GETAX1(0, 7);
+  clear_state();
+  budget_year(5);
+  DEFRAT(5) = -1.0f;
+  CAGG(5) = 10.0f;
+  CONS(1, 5) = 10.0f;
+  TAXPAR(1, 5) = -1.0f;
+  REVSHR(1, 5) = 1.0f;
+  GETAX1(0, 5);
+  EXPECT_EQ(FCM(1, 5), 1.0f);
+  EXPECT_EQ(REV(5), 0.0f);
 }
 
 #ifdef MORVA_CHECKED

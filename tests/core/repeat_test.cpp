@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/econ_fixture.h"
 #include "core/model_state.h"
 
@@ -57,6 +59,40 @@ TEST_F(Repeat, VerdictBoundOfEachMode) {
     if (c.knew == 100.0f) {
       EXPECT_EQ(KSTOCK(c.t), 100.0f);
     }
+  }
+}
+
+// A change exactly at the bound counts as converged; one ulp beyond it does
+// not. With TOL = 2^-14, KOLD = 100 (1 - e) and K = 100 (1 + e) every
+// quantity of the test is exact: the change is 200 e and the bound 200 TOL
+// (steady state: times 0.5). e = 2^-15 puts a steady state on its bound,
+// e = 2^-14 a transition year. Slip caught: >= in place of >.
+TEST_F(Repeat, ChangeExactlyAtTheBoundCountsAsConverged) {
+  const float e15 = 1.0f / 32768.0f;
+  const float e14 = 2.0f * e15;
+  struct Case {
+    int32_t mode, t;
+    float e;
+    bool beyond;  // K one ulp above the bound
+    float flag;
+  };
+  const Case cases[] = {
+      {0, 0, e15, false, 0.0f}, {0, 150, e15, false, 0.0f}, {0, 0, e15, true, 1.0f},
+      {1, 5, e14, false, 0.0f}, {1, 1, e14, false, 0.0f},   {1, 5, e14, true, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    TOL = e14;
+    const float kold = 100.0f * (1.0f - c.e);
+    float knew = 100.0f * (1.0f + c.e);
+    if (c.beyond) knew = std::nextafter(knew, 200.0f);
+    year(c.t, kold, 27.5f, knew);
+    if (!c.beyond) {
+      ASSERT_EQ(knew - kold, 200.0f * c.e);  // the change is exact
+    }
+    float flag = -1.0f;
+    REPEAT(c.mode, c.t, flag);
+    EXPECT_EQ(flag, c.flag) << "mode " << c.mode << " year " << c.t << " beyond " << c.beyond;
   }
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "core/disco.h"
 #include "core/model_state.h"
 #include "core/solver_memory.h"
 #include "core/steady_state_steps.h"
@@ -143,20 +145,55 @@ TEST(InitialSteadyState, TechnologyIsKeptUnlessNormalisationIsAskedFor) {
   }
 }
 
+// Each household solve sets the benefit base from the leisure it starts from
+// (the first guesses, then the leisure the solve before left) and ends the
+// reset; a pass with NPASS 2 runs the second solve only for a household that
+// retires, and is two single solves in a row. Slips caught: the benefit base
+// set once per pass, the reset switch left at 1, a second solve for a
+// household marked as not retiring, npass ignored.
 TEST(InitialSteadyState, SecondSolveOnlyForAHouseholdThatRetires) {
   struct Case {
     float alpha;  // weight of leisure: a low one keeps the household working
     int32_t retage, solves;
   } cases[] = {{1.5f, 51, 2}, {0.5f, 56, 1}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.alpha);
     Economy e;
     e.alpha = c.alpha;
     set_up_economy(e);
     GETSSB();
+    for (int32_t a = 1; a <= 55; ++a) {  // back to the first guesses
+      LEIS(a, 0) = 0.5f;
+      SHADW(a, 0) = 0.0f;
+    }
     IRESET = 1;
-    EXPECT_EQ(ssb_solve_households(2), c.solves) << c.alpha;
-    EXPECT_EQ(RETAGE(55), c.retage) << c.alpha;
+    const auto before = std::make_unique<ModelState>(M);
+    auto base_from = [](const ModelState& s) {
+      return WRATE(0) * DISCO(1, 45, 2, 0.0f, 0, &s.PROFILES.LEIS(1, 0)) / 45.0f;
+    };
+
     EXPECT_EQ(ssb_solve_households(1), 1);
+    EXPECT_EQ(IRESET, 0);
+    EXPECT_EQ(BEN(0), base_from(*before));
+    if (c.solves == 2) {
+      const auto after_one = std::make_unique<ModelState>(M);
+      EXPECT_EQ(ssb_solve_households(1), 1);
+      EXPECT_EQ(BEN(0), base_from(*after_one));
+      EXPECT_NE(BEN(0), after_one->COHORTS.BEN(0));
+    }
+    const auto singles = std::make_unique<ModelState>(M);
+
+    M = *before;
+    EXPECT_EQ(ssb_solve_households(2), c.solves);
+    EXPECT_EQ(RETAGE(55), c.retage);
+    EXPECT_EQ(BEN(0), singles->COHORTS.BEN(0));
+    EXPECT_EQ(KSTART(55), singles->COHORTS.KSTART(55));
+    for (int32_t a = 1; a <= 55; ++a) {
+      ASSERT_EQ(CONS(a, 0), singles->PROFILES.CONS(a, 0)) << a;
+      ASSERT_EQ(LEIS(a, 0), singles->PROFILES.LEIS(a, 0)) << a;
+      ASSERT_EQ(ASSET(a, 0), singles->PROFILES.ASSET(a, 0)) << a;
+      ASSERT_EQ(SHADW(a, 0), singles->PROFILES.SHADW(a, 0)) << a;
+    }
   }
 }
 

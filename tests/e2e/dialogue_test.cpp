@@ -98,10 +98,12 @@ TEST(Dialogue, IllegalCharacterAsksTheNumberAgain) {
       {"Enter data from file?", "N\n"},
       {"Introduction?", "N\n"},
       {"taste parameters?", "Y\n"},
+      // Each answer waits for the question asked again after the message, so
+      // that its echo never lands between the two.
       {"Gamma:", "-1\n"},
-      {"Illegal character", "1E3\n"},
-      {"Illegal character", "0,5\n"},
-      {"Illegal character", "0.5\n"},
+      {"Gamma:", "1E3\n"},
+      {"Gamma:", "0,5\n"},
+      {"Gamma:", "0.5\n"},
       {"Rho:", "\n"},
       {"Alpha:", "\n"},
       {"Sigma:", "\n"},

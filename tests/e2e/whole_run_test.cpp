@@ -35,8 +35,8 @@ struct Example {
   const char* input;
   const char* golden;
   const char* welfare;
-  bool closed;
-  int reports;
+  bool closed;  // closed economy: every current account is 0
+  int reports;  // year reports: two steady states and the reported transition years
 };
 
 // The main example replaces an income tax by a consumption tax; the unchanged
@@ -46,7 +46,10 @@ struct Example {
 // 55 and inherited at 35; adjustment costs with expensing, so that q is below
 // 1 and moves along the path; a CES technology with sigma 0.8; a progressive
 // income tax with both terms given, then its progressive term set by the
-// budget.
+// budget; an open economy that raises the gross-up of the world rate and
+// solves its final household twice in the first pass; a deficit run that
+// leaves debt in year 150; a null reform with every feature on, which changes
+// nobody's welfare.
 const Example kExamples[] = {
     {"morva.inp", "example", "1.02902", true, 28},
     {"unchanged/morva.inp", "unchanged", "1.00000", true, 28},
@@ -55,6 +58,9 @@ const Example kExamples[] = {
     {"adjustment/morva.inp", "adjustment", "1.01180", true, 28},
     {"ces/morva.inp", "ces", "1.02154", true, 28},
     {"progressive/morva.inp", "progressive", "0.99118", true, 28},
+    {"open/morva.inp", "open", "0.97725", false, 28},
+    {"deficit/morva.inp", "deficit", "1.02268", true, 28},
+    {"null_all/morva.inp", "null_all", "1.00000", false, 28},
 };
 
 TEST(WholeRun, ExamplesReportToMorvaOut) {

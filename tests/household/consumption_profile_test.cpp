@@ -80,7 +80,8 @@ TEST(ConsumptionProfileDeath, NegativeNetWageShareIsAFatalStop) {
   GETWAG(0);
   FYM(30, 0) = 0.15f;
   FWM(30, 0) = 0.15f;
-  EXPECT_EXIT(GETX1(1, 0), testing::ExitedWithCode(4), "");
+  EXPECT_EXIT(GETX1(1, 0), testing::ExitedWithCode(4),
+              "GETX1: real power of the non-positive base -");
 }
 
 TEST(ConsumptionProfileDeath, StopsAtTheFirstAgeWithABadBase) {

@@ -118,7 +118,7 @@ TEST(LifetimeResources, NegativePresentValueIsReturnedAsItIs) {
 TEST(LifetimeResourcesDeath, ZeroInterestFactorIsAFatalStop) {
   test::set_up_state();
   for (int32_t t = 0; t <= 150; ++t) RATE(t) = -1.0f;
-  EXPECT_EXIT(GETPV1(1, 0), testing::ExitedWithCode(4), "");
+  EXPECT_EXIT(GETPV1(1, 0), testing::ExitedWithCode(4), "GETPV1: net interest factor of zero");
 }
 
 }  // namespace

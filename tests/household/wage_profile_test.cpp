@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "household/consumption_profile.h"
 #include "household/household_fixture.h"
+#include "household/life_cycle_path.h"
+#include "household/lifetime_resources.h"
 
 namespace morva {
 namespace {
@@ -59,12 +62,41 @@ TEST(WageProfile, FollowsAChangedAgeEfficiencyProfile) {
   EXPECT_EQ(WAGE(30, 4), before);
 }
 
-TEST(WageProfile, EffectiveWageAddsTheShadowWage) {
+// The time endowment and leisure are priced at the effective wage WAGE +
+// SHADW, labour earnings and the payroll tax at the market wage WAGE alone.
+// A shadow wage dropped from the effective wage, or added to the earnings
+// or the payroll base, changes these values.
+TEST(EffectiveWage, PricesTheEndowmentAndLeisureButNotEarnings) {
   test::set_up_state();
-  GETWAG(3);
-  EXPECT_EQ(SUMWAG(3, 40), WAGE(40, 3));
-  SHADW(40, 3) = 0.25f;
-  EXPECT_EQ(SUMWAG(3, 40), WAGE(40, 3) + 0.25f);
+  WAGE(55, 1) = 0.8f;
+  SHADW(55, 1) = 0.2f;
+  LEIS(55, 1) = 0.5f;
+  SSTAX(1) = 0.1f;
+  const float sw = 0.8f + 0.2f;
+  EXPECT_EQ(GETPV1(55, 1), 0.0f + HTIME * sw * 1.0f / 1.0f - (HTIME - 0.5f) * 0.1f * 0.8f / 1.0f);
+
+  const float x = sw * 1.0f / ALPHA / 1.0f;
+  const float ratio = std::pow(x, -RHOV);
+  const float x1 = GETX1(55, 1);
+  EXPECT_EQ(x1, 1.0f / (0.0f + 1.0f * (1.0f + ratio * sw * 1.0f) / 1.0f));
+  CONS(55, 1) = 0.7f;
+  GETCTR(55, 1);
+  EXPECT_EQ(LEIS(55, 1), 0.7f * ratio);
+
+  // the wealth at 55 of the household aged 54 in year 1
+  test::set_up_state();
+  ASSET0(54) = 3.0f;
+  RATE(1) = 0.05f;
+  WAGE(54, 1) = 0.9f;
+  SHADW(54, 1) = 0.3f;
+  WAGE(55, 2) = 0.8f;
+  SSTAX(1) = 0.1f;
+  CONS(54, 1) = GETX1(54, 1) * GETPV1(54, 1);
+  GETCTR(54, 1);
+  ASSERT_NE(LEIS(54, 1), HTIME);  // the earnings term counts
+  const float r = 1.0f + (1.0f + 1.0f - 1.0f) * 0.05f;
+  EXPECT_EQ(ASSET(55, 2), r * 3.0f + (HTIME - LEIS(54, 1)) * 0.9f * (1.0f + 1.0f - 1.0f - 0.1f) -
+                              CONS(54, 1) * 1.0f);
 }
 
 }  // namespace

@@ -137,15 +137,45 @@ TEST(WealthEquivalents, ValuesAndTable) {
   expect_lines(out.lines(), want);
 }
 
-TEST(WealthEquivalents, AnUnchangedEconomyGivesOneForEveryGeneration) {
-  clear_state();
-  GAMMA = 4.0f;
-  UTIL0 = 3.1415927f;
-  for (int32_t k = 1; k <= 56; ++k) UOLD(k) = UTIL0;
-  for (int32_t t = 1; t <= 150; ++t) UCOH(t) = UTIL0;
-  ReportCapture out;
-  PUTUTL();
-  for (int32_t k = 1; k <= 205; ++k) EXPECT_EQ(WEQ(k), 1.0f) << k;
+// A reference utility other than 1, and generations whose utility differs
+// from it, so that the ratio UTIL0 / U and the exponent 1 / (GAMMA - 1) both
+// show: a dropped UTIL0, an inverted ratio or another exponent changes the
+// values. The generations whose utility equals UTIL0 get exactly 1.
+TEST(WealthEquivalents, RatioToTheReferenceUtilityToTheExponent) {
+  struct Case {
+    float gamma;  // GAMMA, holding 1/gamma
+    float ratio;  // UTIL0 / U of the generations that differ
+    double expected;
+  };
+  const Case cases[] = {
+      {4.0f, 8.0f, 2.0},              // gamma 0.25: exponent 1/3
+      {4.0f, 0.125f, 0.5},            //
+      {0.5f, 4.0f, 1.0 / 16.0},       // gamma 2: exponent -2
+      {2.0f, 1.5f, 1.5},              // gamma 0.5: exponent 1
+      {1.25f, 1.0f / 1.1f, 0.68301},  // gamma 0.8: exponent 4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "GAMMA " << c.gamma << " ratio " << c.ratio);
+    clear_state();
+    GAMMA = c.gamma;
+    UTIL0 = 3.1415927f;
+    for (int32_t k = 1; k <= 56; ++k) UOLD(k) = UTIL0;
+    for (int32_t t = 1; t <= 150; ++t) UCOH(t) = UTIL0;
+    const float u = UTIL0 / c.ratio;
+    UOLD(20) = u;   // born in year -35
+    UCOH(90) = u;   // WEQ(145)
+    UCOH(150) = u;  // WEQ(205)
+    ReportCapture out;
+    PUTUTL();
+    for (const int32_t k : {20, 145, 205}) {
+      EXPECT_NEAR(WEQ(k), c.expected, 2e-5 * c.expected) << k;
+    }
+    for (int32_t k = 1; k <= 205; ++k) {
+      if (k != 20 && k != 145 && k != 205) {
+        EXPECT_EQ(WEQ(k), 1.0f) << k;
+      }
+    }
+  }
 }
 
 TEST(WealthEquivalentsDeath, UndefinedValuesAreAFatalStop) {

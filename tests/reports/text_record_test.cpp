@@ -220,11 +220,14 @@ TEST(StandardOutput, IsNotTheReportChannel) {
 }
 
 TEST(TextRecordDeath, MalformedLayoutOrMismatchedValueIsAFatalStop) {
-  EXPECT_EXIT(write_record(Channel::Stdout, "(1X, Q3)"), testing::ExitedWithCode(4), "");
-  EXPECT_EXIT(write_record(Channel::Stdout, "(1X, \"open)"), testing::ExitedWithCode(4), "");
+  EXPECT_EXIT(write_record(Channel::Stdout, "(1X, Q3)"), testing::ExitedWithCode(4),
+              "write_record: unknown item at column 6");
+  EXPECT_EXIT(write_record(Channel::Stdout, "(1X, \"open)"), testing::ExitedWithCode(4),
+              "write_record: a text is not closed at column 12");
   EXPECT_EXIT(write_record(Channel::Stdout, "(F5.1)", {int32_t{1}}), testing::ExitedWithCode(4),
-              "");
-  EXPECT_EXIT(write_record(Channel::Stdout, "(I5)", {1.0f}), testing::ExitedWithCode(4), "");
+              "write_record: value F-field mismatch");
+  EXPECT_EXIT(write_record(Channel::Stdout, "(I5)", {1.0f}), testing::ExitedWithCode(4),
+              "write_record: value I-field mismatch");
 }
 
 }  // namespace

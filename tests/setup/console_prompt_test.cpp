@@ -36,14 +36,19 @@ TEST(ConsolePrompts, YesNoReadsAgainWithoutTheQuestion) {
 }
 
 TEST(ConsolePromptsDeath, EndOfTerminalInputIsAFatalStopOnUnit5) {
+  // The message goes to the terminal itself, not to stderr: the death-test
+  // child shares the terminal, from which the test reads it afterwards.
+  Terminal term;
   EXPECT_EXIT(
       {
-        Terminal term;
         term.type("\x04");  // end of input at the question
         YESNO("Are these data correct?");
       },
-      // The message goes to the terminal itself, not to stderr.
       testing::ExitedWithCode(4), "");
+  const std::string shown = term.shown();
+  EXPECT_NE(shown.find("Are these data correct?"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("unit 5"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("end of input on the terminal"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -87,30 +87,72 @@ TEST_F(InputRun, ReportsToMorvaOutWithCrLfLineEnds) {
   EXPECT_EQ(term.shown(), "\r\n Enter data from file?(Y or N)\r\n Output to morva.out? (Y or N)");
 }
 
+// The fatal message goes to the terminal, which the death-test child shares:
+// the test reads it there afterwards.
 TEST_F(InputRun, MissingMorvaOutIsAFatalStop) {
+  Terminal term;
   EXPECT_EXIT(
       {
-        Terminal term;
         open_input_file();
         term.type("Y\nY\n");
         INPUT();
       },
       testing::ExitedWithCode(4), "");
+  const std::string shown = term.shown();
+  EXPECT_NE(shown.find("unit 5, file morva.out"), std::string::npos) << shown;
 }
 
 TEST_F(InputRun, AValueTheModelCannotUseIsAFatalStop) {
   // The complete file with gamma 1.
   std::string text = kFile;
-  text.replace(text.find("0.25 0.8"), 4, "1");
+  const size_t gamma = text.find("0.25 0.8");
+  ASSERT_NE(gamma, std::string::npos);
+  // Spliced, not replaced in place: g++ 12 at -O3 warns falsely (-Wrestrict)
+  // on std::string::replace with a shorter text.
+  text = text.substr(0, gamma) + "1" + text.substr(gamma + 4);
   std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
+  Terminal term;
   EXPECT_EXIT(
       {
-        Terminal term;
         open_input_file();
         term.type("Y\n");
         INPUT();
       },
       testing::ExitedWithCode(4), "");
+  const std::string shown = term.shown();
+  EXPECT_NE(shown.find("unit 10, file morva.inp: gamma = 1 cannot be used"), std::string::npos)
+      << shown;
+}
+
+// The dialogue's maxi-min year is kept to the end of INPUT, whatever it is;
+// only the input file's maxi-min value is turned into the switch 1. A switch
+// formed from the file's value on every path, or an NMM above 0 taken as 1,
+// would lose the year.
+TEST_F(InputRun, MaxiMinYearOfTheDialogueIsKept) {
+  // No introduction, the nine questions with only Nmm answered, then a
+  // regime that ends the dialogue at once and the reports on the terminal.
+  const std::string regime = "\n0\nN\nY\n0.2\n0\nN\nN\nY\n0\n0\nN\nN\nY\n\n0\n1\nN\n\n";
+  for (const char* nmm : {"0", "1", "30", "150", ""}) {
+    SCOPED_TRACE(testing::Message() << "Nmm answer '" << nmm << "'");
+    clear_state();
+    Terminal term;
+    open_input_file();
+    term.type("N\nN\nY\n\n\n\n\n" + std::string(nmm) + "\n\n\n\n\nY\n" + regime + "N\n");
+    INPUT();
+    EXPECT_EQ(NMM, nmm[0] ? std::stoi(nmm) : 0);
+    EXPECT_EQ(JUMP, 30);
+    close_all_channels();
+  }
+  // From the file, any value above 0 (here 30) is the switch 1.
+  std::string text = kFile;
+  text.replace(text.find("2 0.5"), 5, "2 30");
+  std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
+  clear_state();
+  Terminal term;
+  open_input_file();
+  term.type("Y\nN\n");
+  INPUT();
+  EXPECT_EQ(NMM, 1);
 }
 
 }  // namespace

@@ -143,5 +143,27 @@ TEST_F(ParameterDialogue, UnusableValuesAreAskedAgain) {
   }
 }
 
+TEST_F(ParameterDialogue, WorldRateAgainstAGrossUpOfOneIsAskedAgain) {
+  // The file's gross-up rate is 1 in year 100 alone: an open economy is
+  // refused at the echo and the nine questions come again, a closed one is
+  // taken. With every gross-up rate below 1 the same answer is taken.
+  for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.2f;
+  RSTAX(100) = 1.0f;
+  const std::string open = "\n\n\n\n\n\n\n0.03\n\n";
+  const std::string out = run("N\nY\n" + open + "\n\n\n\n\n\n\n\n\nY\n" + kRegime);
+  EXPECT_EQ(count_of(out, "Gamma:"), 2);
+  EXPECT_EQ(count_of(out, "GAMMA= "), 2);
+  EXPECT_EQ(count_of(out, "cannot be used: the gross-up rate RSTAX is 1 in year 100"), 1);
+  EXPECT_EQ(count_of(out, "Are these data correct?"), 1);
+  EXPECT_EQ(RS, 0.0f);
+
+  SetUp();
+  for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.2f;
+  const std::string taken = run("N\nY\n" + open + "Y\n" + kRegime);
+  EXPECT_EQ(count_of(taken, "Gamma:"), 1);
+  EXPECT_EQ(count_of(taken, "cannot be used"), 0);
+  EXPECT_EQ(RS, 0.03f);
+}
+
 }  // namespace
 }  // namespace morva

@@ -150,6 +150,38 @@ TEST_F(RegimeDialogue, EndogenousDeficitIsStoredAsMarker) {
   }
 }
 
+// An empty deficit ratio is 0 in every year it is asked, as it is for the
+// debt of year 0; only N to "Is debt exogenous?" leaves the deficit to the
+// budget (-1). Were an empty answer after year 0 the marker, the last regime
+// would not end the dialogue (the warning instead). A trailing end of input
+// stops a dialogue that asks for more than the cases answer.
+TEST_F(RegimeDialogue, EmptyDeficitRatioIsZeroAfterYear0) {
+  struct Case {
+    const char* what;
+    std::string answers;
+    float year0, year1, year40;
+  };
+  const Case cases[] = {
+      {"empty in year 1", "0.3\n0\nN\nY\n0.2\n0\nN\nN\n" + exo("", "0", "0.1") + kEnd, 0.3f, 0.0f,
+       0.0f},
+      {"empty in year 40 after 0.2 from year 1",
+       kYear0 + exo("0.2", "0", "0.1") + "40\n" + exo("", "0", "0.1") + "N\n" + kEnd, 0.0f, 0.2f,
+       0.0f},
+      {"endogenous from year 1, empty from year 40",
+       kYear0 + "N\n0\nN\nY\n0.2\n0\nN\nN\n" + "40\n" + exo("", "0", "0.1") + "N\n" + kEnd, 0.0f,
+       -1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_state();
+    const std::string out = run(c.answers + "\x04");
+    EXPECT_EQ(count_of(out, kWarning), 0);
+    EXPECT_EQ(DEFRAT(0), c.year0);
+    for (int32_t t = 1; t <= 39; ++t) EXPECT_EQ(DEFRAT(t), c.year1) << "year " << t;
+    for (int32_t t = 40; t <= 150; ++t) EXPECT_EQ(DEFRAT(t), c.year40) << "year " << t;
+  }
+}
+
 TEST_F(RegimeDialogue, ExogenousDeficitNeedsAnEndogenousTerm) {
   // Both terms given and the share empty passes the product test but leaves
   // nothing to the budget: the message, then the regime again from its debt

@@ -40,7 +40,8 @@ const LimitCase kLimitCases[] = {
     {"bequest motive infinite", [] { ALT = std::numeric_limits<float>::infinity(); }, true, false,
      false, "bequest"},
     {"damping 0", [] { DAMP = 0.0f; }, false, true, true, "damping"},
-    {"damping above 1", [] { DAMP = 1.01f; }, false, true, true, "damping"},
+    // Over-relaxation is the user's choice.
+    {"damping above 1", [] { DAMP = 1.2f; }, false, false, false, "damping"},
     {"damping negative", [] { DAMP = -0.3f; }, false, true, true, "damping"},
     {"population growth -1", [] { POPN = -1.0f; }, false, true, true, "population"},
     {"population growth below -1", [] { POPN = -2.0f; }, false, true, true, "population"},
@@ -50,7 +51,7 @@ const LimitCase kLimitCases[] = {
        for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.25f;
        RSTAX(77) = 1.0f;
      },
-     false, true, true, "year 77"},
+     true, true, false, "year 77"},
 };
 
 TEST(ValueLimits, EachCheckRefusesItsOwnValues) {

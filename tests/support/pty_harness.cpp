@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <chrono>
@@ -85,6 +87,20 @@ bool pump(int fd, std::string& into) {
 }
 
 [[noreturn]] void exec_child(const RunSpec& job, const std::string& dir, int out_w, int err_w) {
+  // Dispositions and the signal mask survive exec: the test runner's must
+  // not reach the program.
+  for (int sig = 1; sig < NSIG; ++sig) std::signal(sig, SIG_DFL);
+  for (const int sig : job.ignored_signals) std::signal(sig, SIG_IGN);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  const rlimit no_core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &no_core);
+  if (job.file_size_limit >= 0) {
+    const auto limit = static_cast<rlim_t>(job.file_size_limit);
+    const rlimit fsize{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &fsize) != 0) ::_exit(127);
+  }
   ::dup2(out_w, 1);
   ::dup2(err_w, 2);
   ::close(out_w);
@@ -105,6 +121,7 @@ RunResult run_program(const RunSpec& job) {
   RunResult r;
   const std::string dir = make_folder();
   for (const auto& [name, content] : job.files) write_file(dir + "/" + name, content);
+  if (job.prepare) job.prepare(dir);
 
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
@@ -115,17 +132,28 @@ RunResult run_program(const RunSpec& job) {
   int master = -1;
   pid_t pid;
   if (job.terminal) {
-    pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+    // No output processing, so the transcript holds the program's own
+    // bytes; the modes are set before the child starts, so that they are
+    // the ones the program finds.
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+      ADD_FAILURE() << "openpty: " << std::strerror(errno);
+      return r;
+    }
+    termios t;
+    ::tcgetattr(slave, &t);
+    t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ::tcsetattr(slave, TCSANOW, &t);
+    r.modes_before = t.c_lflag;
+    pid = ::fork();
     if (pid == 0) {
-      // The child is a session leader with the pseudo-terminal as its
-      // controlling terminal on fds 0..2; no output processing, so the
-      // transcript holds the program's own bytes.
-      termios t;
-      ::tcgetattr(0, &t);
-      t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-      ::tcsetattr(0, TCSANOW, &t);
+      // A session leader with the pseudo-terminal as its controlling
+      // terminal on fds 0..2.
+      ::close(master);
+      if (::login_tty(slave) != 0) ::_exit(127);
       exec_child(job, dir, out_pipe[1], err_pipe[1]);
     }
+    ::close(slave);
   } else {
     pid = ::fork();
     if (pid == 0) {
@@ -205,7 +233,11 @@ RunResult run_program(const RunSpec& job) {
     }
   }
   if (!exited) ::waitpid(pid, &status, 0);
-  if (master >= 0) ::close(master);
+  if (master >= 0) {
+    termios t;
+    if (::tcgetattr(master, &t) == 0) r.modes_after = t.c_lflag;
+    ::close(master);
+  }
   ::close(out_fd);
   ::close(err_fd);
 

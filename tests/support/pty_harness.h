@@ -12,7 +12,9 @@
 // The terminal has canonical input with echo (typed answers show up in the
 // transcript; Ctrl-C "\x03" raises SIGINT, and its raw echo byte is left out
 // of the transcript) and no output processing, so apart from the echo the
-// transcript holds exactly the bytes the program wrote.
+// transcript holds exactly the bytes the program wrote. The program starts
+// with every signal at its default action and unblocked, as from a shell,
+// and with no core files.
 //
 //   RunSpec job;
 //   job.files["morva.inp"] = read_fixture("base.inp");
@@ -25,6 +27,7 @@
 // instead of comparing. Review every rewritten golden before committing it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,10 +45,15 @@ struct RunSpec {
   std::vector<std::string> args;             // arguments after the program name
   std::map<std::string, std::string> files;  // file name -> content, in the folder
   std::vector<Answer> answers;
-  bool terminal = true;       // false: no controlling terminal, stdin /dev/null
-  int stall_ms = 300;         // quiet time that counts as "output stalled"
-  int answer_timeout_s = 60;  // longest wait for one expected text
-  int timeout_s = 600;        // longest whole run; then the program is killed
+  bool terminal = true;              // false: no controlling terminal, stdin /dev/null
+  int stall_ms = 300;                // quiet time that counts as "output stalled"
+  int answer_timeout_s = 60;         // longest wait for one expected text
+  int timeout_s = 600;               // longest whole run; then the program is killed
+  long file_size_limit = -1;         // bytes: the program's file-size limit (ulimit -f); -1: none
+  std::vector<int> ignored_signals;  // started with these ignored, as by nohup
+  // Called with the folder once the files are in it, before the program
+  // starts (e.g. to make a FIFO there).
+  std::function<void(const std::string& dir)> prepare;
 };
 
 struct RunResult {
@@ -56,6 +64,10 @@ struct RunResult {
   int signal = 0;        // the ending signal, if any
   bool timed_out = false;
   size_t answers_sent = 0;
+  // The terminal's local modes (termios c_lflag) as the program found them
+  // and as it left them.
+  unsigned long modes_before = 0;
+  unsigned long modes_after = 0;
   std::map<std::string, std::string> files;  // regular files left in the folder
 };
 

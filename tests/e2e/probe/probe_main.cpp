@@ -4,6 +4,8 @@
 //         until the end of the terminal input.
 //   file: sends the report to morva.out, writes lines there and one line to
 //         the standard output, then waits for an interrupt.
+//   fill: sends the report to morva.out and writes numbered lines there
+//         without end.
 
 #include <unistd.h>
 
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
     write_free(Channel::Report, {int32_t{3}, 0.5f});
     write_record(Channel::Stdout, R"((1X, "waiting"))");
     for (;;) ::pause();
+  }
+  if (std::strcmp(mode, "fill") == 0) {
+    reopen_report_file("morva.out");
+    for (int32_t i = 1;; ++i) write_record(Channel::Report, "(1X, I10)", {i});
   }
   for (;;) {
     write_record(Channel::Report, "(1X, A30)", {"Answer:                       "});
