@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/age_terms.h"
 #include "core/bulk_checks.h"
 #include "core/disco.h"
 #include "core/fatal.h"
@@ -65,13 +66,15 @@ void form_bases(Call& c) {
   const float* wage = &WAGE(1, t);
   const float* asset = &ASSET(1, t);
   for (int32_t i = 0; i < 55; ++i) {
-    c.earnings[i] = (htime - leis[i]) * wage[i];
-    c.capital_income[i] = asset[i] * mpk;
+    c.earnings[i] = labour_income<1>(wage[i], htime, leis[i]);
+    c.capital_income[i] = capital_income(asset[i], mpk);
   }
   if (c.firm_level) {
     for (int32_t i = 0; i < 55; ++i) c.income[i] = c.earnings[i];
   } else {
-    for (int32_t i = 0; i < 55; ++i) c.income[i] = c.capital_income[i] + c.earnings[i];
+    for (int32_t i = 0; i < 55; ++i) {
+      c.income[i] = total_income<1>(asset[i], mpk, wage[i], htime, leis[i]);
+    }
   }
   c.y[0] = &CONS(1, t);
   c.y[1] = c.earnings;
@@ -131,10 +134,13 @@ void sweep_tax(Call& c, float alpha, float beta) {
 
   float fm[55];
   float fa[55];
-  float tm[55];
-  float ta[55];
-  float tb[55];
-  float tr[55];
+  // the terms of the marginal and average statistics, the base and the
+  // revenue
+  float terms[4][55];
+  float(&tm)[55] = terms[0];
+  float(&ta)[55] = terms[1];
+  float(&tb)[55] = terms[2];
+  float(&tr)[55] = terms[3];
   // The clamp leaves a factor within its bounds as it is (a factor on a
   // bound is the bound itself): the factors are clamped only when one of
   // them is outside the bounds or not a number.
@@ -182,7 +188,7 @@ void sweep_tax(Call& c, float alpha, float beta) {
   // from the taxes before. Capital income taxed at the firm adds no
   // household-level revenue: that sum is formed and dropped.
   float sums[4] = {0.0f, 0.0f, 0.0f, c.totrev};
-  add_in_order4<55>(sums, tm, ta, tb, tr);
+  add_in_order(sums, terms);
   const float mrg = sums[0];
   const float avg = sums[1];
   const float bas = sums[2];
@@ -250,15 +256,19 @@ void GETAX1(int32_t final_switch, int32_t t) {
 
   float taxbas[4];
   float taxsq[4];
-  const TaxBaseSquares sq = tax_base_squares(t);
+  // The weighted square sums of consumption, labour income, assets and
+  // total income.
+  const auto [sq_cons, sq_earnings, sq_assets, sq_income] =
+      disco_sums(POPN, DiscoCall<1, 2>{55, t, &CONS(1, t)}, DiscoCall<3, 2>{55, t, &LEIS(1, t)},
+                 DiscoCall<1, 2>{55, t, &ASSET(1, t)}, DiscoCall<4, 2>{55, t, &ASSET(1, t)});
   taxbas[0] = CAGG(t);
-  taxsq[0] = sq.consumption;
+  taxsq[0] = sq_cons;
   taxbas[1] = LABOR(t) * WRATE(t);
-  taxsq[1] = sq.earnings;
+  taxsq[1] = sq_earnings;
   taxbas[3] = KSTOCK(t) * (MPK(t) + RATE(t) * DEBT(t) - adjc - EXPRAT(t) * invk);
-  taxsq[3] = ipow(RATE(t), 2) * sq.assets;
+  taxsq[3] = ipow(RATE(t), 2) * sq_assets;
   taxbas[2] = taxbas[1] + taxbas[3];
-  taxsq[2] = sq.income;
+  taxsq[2] = sq_income;
   for (int32_t j = 0; j < 4; ++j) {
     if (taxbas[j] < 0.1f) taxbas[j] = 1.0f;
     if (taxsq[j] < 0.1f) taxsq[j] = 1.0f;

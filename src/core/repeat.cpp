@@ -14,10 +14,13 @@ void REPEAT(int32_t mode, int32_t t, float& flag) {
   const float kold = KSTOCK(t);
   const float lold = LABOR(t);
 
-  const LabourSums sums = labour_sums(t);
-  LABOR(t) = sums.labour;
-  LAB45(t) = sums.labour45;
-  const float assets = sums.assets;
+  // Labour in efficiency units of age 1 over ages 1..55 and 1..45, and the
+  // assets, per newborn.
+  const auto [labour, labour45, assets] =
+      disco_sums(POPN, DiscoCall<2, 1>{55, t, &LEIS(1, t)}, DiscoCall<2, 1>{45, t, &LEIS(1, t)},
+                 DiscoCall<1, 1>{55, t, &ASSET(1, t)});
+  LABOR(t) = labour;
+  LAB45(t) = labour45;
 
   const float value = TOBQ(t) + DEBT(t);
   if (value == 0.0f) fatal_stop("REPEAT", "Tobin's q plus government debt is zero");

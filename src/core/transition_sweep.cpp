@@ -78,7 +78,10 @@ void trn_households() {
 void trn_aggregate_consumption() {
   // two years at a time, their sums in one pass
   for (int32_t j = 1; j <= 149; j += 2) {
-    plain_sums(55, POPN, &CONS(1, j), &CONS(1, j + 1), CAGG(j), CAGG(j + 1));
+    const auto [c, c1] = disco_sums(POPN, DiscoCall<1, 1>{55, j, &CONS(1, j)},
+                                    DiscoCall<1, 1>{55, j + 1, &CONS(1, j + 1)});
+    CAGG(j) = c;
+    CAGG(j + 1) = c1;
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(Disco, PlainModeSumsPowersWithCohortWeights) {
       {1, 45, 2.5f, 0.0f, 45 * 2.5},     // plain sum
       {2, 55, -3.0f, 0.0f, 55 * 9.0},    // terms of 9
       {2, 55, -3.0f, 0.01f, 9.0 * w42},  // squared, then weighted
-      {3, 2, 2.0f, 1.0f, 8.0 + 4.0},     // 2^3 + 2^3 / 2
+      {2, 2, 2.0f, 1.0f, 4.0 + 2.0},     // 2^2 + 2^2 / 2
   };
   for (const Case& c : cases) {
     float x[55];
@@ -170,22 +170,30 @@ TEST_F(Disco, SumsInOnePassAreThoseOfTheirCalls) {
     LEIS(a, 10) = 0.2f + 0.013f * fa;
     ASSET(a, 10) = 1.9f * fa - 0.031f * fa * fa;
   }
-  float c10 = 0.0f, c11 = 0.0f;
-  plain_sums(55, POPN, &CONS(1, 10), &CONS(1, 11), c10, c11);
+  // two years of consumption, as the transition adds them up
+  const auto [c10, c11] = disco_sums(POPN, DiscoCall<1, 1>{55, 10, &CONS(1, 10)},
+                                     DiscoCall<1, 1>{55, 11, &CONS(1, 11)});
   EXPECT_EQ(c10, DISCO(1, 55, 1, POPN, 10, &CONS(1, 10)));
   EXPECT_EQ(c11, DISCO(1, 55, 1, POPN, 11, &CONS(1, 11)));
 
-  const LabourSums l = labour_sums(10);
-  EXPECT_EQ(l.labour, DISCO(1, 55, 2, POPN, 10, &LEIS(1, 10)));
-  EXPECT_EQ(l.labour45, DISCO(1, 45, 2, POPN, 10, &LEIS(1, 10)));
-  EXPECT_EQ(l.assets, DISCO(1, 55, 1, POPN, 10, &ASSET(1, 10)));
+  // labour over two spans and assets, as the market clearing adds them up
+  const auto [l55, l45, assets] =
+      disco_sums(POPN, DiscoCall<2, 1>{55, 10, &LEIS(1, 10)}, DiscoCall<2, 1>{45, 10, &LEIS(1, 10)},
+                 DiscoCall<1, 1>{55, 10, &ASSET(1, 10)});
+  EXPECT_EQ(l55, DISCO(1, 55, 2, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(l45, DISCO(1, 45, 2, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(assets, DISCO(1, 55, 1, POPN, 10, &ASSET(1, 10)));
+  EXPECT_NE(l55, l45);
 
-  const TaxBaseSquares q = tax_base_squares(10);
-  EXPECT_EQ(q.consumption, DISCO(2, 55, 1, POPN, 10, &CONS(1, 10)));
-  EXPECT_EQ(q.earnings, DISCO(2, 55, 3, POPN, 10, &LEIS(1, 10)));
-  EXPECT_EQ(q.assets, DISCO(2, 55, 1, POPN, 10, &ASSET(1, 10)));
-  EXPECT_EQ(q.income, DISCO(2, 55, 4, POPN, 10, &ASSET(1, 10)));
-  EXPECT_NE(q.income, q.earnings);
+  // the squared tax bases, as the budget adds them up
+  const auto [cons2, earn2, asset2, income2] =
+      disco_sums(POPN, DiscoCall<1, 2>{55, 10, &CONS(1, 10)}, DiscoCall<3, 2>{55, 10, &LEIS(1, 10)},
+                 DiscoCall<1, 2>{55, 10, &ASSET(1, 10)}, DiscoCall<4, 2>{55, 10, &ASSET(1, 10)});
+  EXPECT_EQ(cons2, DISCO(2, 55, 1, POPN, 10, &CONS(1, 10)));
+  EXPECT_EQ(earn2, DISCO(2, 55, 3, POPN, 10, &LEIS(1, 10)));
+  EXPECT_EQ(asset2, DISCO(2, 55, 1, POPN, 10, &ASSET(1, 10)));
+  EXPECT_EQ(income2, DISCO(2, 55, 4, POPN, 10, &ASSET(1, 10)));
+  EXPECT_NE(income2, earn2);
 }
 
 TEST(DiscoDeath, UndefinedCallsStopTheRun) {
@@ -195,12 +203,22 @@ TEST(DiscoDeath, UndefinedCallsStopTheRun) {
   fill_column(x, 55, 1.0f);
   EXPECT_EXIT(DISCO(1, 55, 6, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*mode");
   EXPECT_EXIT(DISCO(1, 55, 1, -1.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*1 \\+ rate");
+  // only the powers 1 and 2 and at most 55 ages are summed
+  EXPECT_EXIT(DISCO(3, 2, 1, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*power");
+  EXPECT_EXIT(DISCO(0, 2, 1, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*power");
+  EXPECT_EXIT(DISCO(1, 56, 2, 0.0f, 3, &LEIS(1, 3)), ::testing::ExitedWithCode(4),
+              "DISCO.*55 ages");
   WAGE(1, 3) = 0.0f;
   EXPECT_EXIT(DISCO(1, 55, 2, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
-  EXPECT_EXIT(labour_sums(3), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
+  EXPECT_EXIT(DISCO(1, 45, 5, 0.0f, 3, x), ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
+  // in the sums side by side too, whichever call comes first
+  EXPECT_EXIT(disco_sums(0.0f, DiscoCall<1, 1>{55, 3, x}, DiscoCall<2, 1>{45, 3, &LEIS(1, 3)}),
+              ::testing::ExitedWithCode(4), "DISCO.*wage of age 1");
   WAGE(1, 3) = 1.0f;
   CONS(7, 3) = 1e30f;
-  EXPECT_EXIT(tax_base_squares(3), ::testing::ExitedWithCode(4), "DISCO.*not a finite number");
+  EXPECT_EXIT(
+      disco_sums(0.0f, DiscoCall<1, 1>{55, 3, &CONS(1, 3)}, DiscoCall<1, 2>{55, 3, &CONS(1, 3)}),
+      ::testing::ExitedWithCode(4), "DISCO.*not a finite number");
 }
 
 }  // namespace
