@@ -242,7 +242,9 @@ void GETAX1(int32_t final_switch, int32_t t) {
   }
 
   // Only the marker -1 leaves the deficit of a year from 1 on to the budget;
-  // any other ratio, a negative one (a planned surplus) too, is given.
+  // any other ratio, a negative one (a planned surplus) too, is given. The
+  // dialogue stores none below 0, but the file's series and a gradual change
+  // towards -1 (blend_regimes in setup/regime_years.cpp) can give one.
   const bool deficit_endogenous = t != 0 && DEFRAT(t) == -1.0f;
 
   const float gexp = RATE(t) * KSTOCK(t) * DEBT(t) + REV(0) - DEBT(tnext) * POPN * KSTOCK(tnext) +
@@ -308,10 +310,11 @@ void GETAX1(int32_t final_switch, int32_t t) {
     float beta = TAXPAR(j + 4, t);
     float s = REVSHR(j, t);
     if (alpha == -1.0f && beta == -1.0f) {
-      // Both terms left open: a proportional tax. An unspecified share takes
-      // what the given shares of the year's other endogenous taxes leave,
-      // split evenly among the taxes of this kind, so that together they
-      // raise the remaining revenue once.
+      // Both terms left open (in the dialogue, all three answers of the tax
+      // empty: ask_regime in setup/regime_dialogue.cpp): a proportional tax.
+      // An unspecified share takes what the given shares of the year's other
+      // endogenous taxes leave, split evenly among the taxes of this kind, so
+      // that together they raise the remaining revenue once.
       beta = 0.0f;
       if (s == -1.0f) {
         s = 1.0f;
