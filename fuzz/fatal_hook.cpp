@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/fatal.h"
-#include "core/tables.h"
+#include "model/fatal.h"
+#include "model/tables.h"
 
 namespace morva {
 

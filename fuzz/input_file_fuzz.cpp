@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/model_state.h"
 #include "fatal_hook.h"
+#include "model/model_state.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/value_limits.h"

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
 
 namespace morva {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/age_terms.h"
-#include "core/model_state.h"
-#include "core/ordered_sum.h"
+#include "model/model_state.h"
+#include "model/ordered_sum.h"
 
 namespace morva {
 

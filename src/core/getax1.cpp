@@ -3,12 +3,12 @@
 #include <bit>
 
 #include "core/age_terms.h"
-#include "core/bulk_checks.h"
 #include "core/disco.h"
-#include "core/fatal.h"
-#include "core/int_power.h"
-#include "core/model_state.h"
-#include "core/ordered_sum.h"
+#include "model/bulk_checks.h"
+#include "model/fatal.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
+#include "model/ordered_sum.h"
 
 namespace morva {
 

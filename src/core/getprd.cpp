@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
 
 namespace morva {
 

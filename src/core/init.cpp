@@ -1,10 +1,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
 #include "core/morva.h"
-#include "reports/channels.h"
+#include "model/channels.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
 #include "setup/input.h"
 
 namespace morva {

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/fatal.h"
-#include "core/int_power.h"
 #include "core/maxmin_steps.h"
-#include "core/model_state.h"
 #include "household/utility.h"
+#include "model/fatal.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 

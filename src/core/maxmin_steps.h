@@ -1,7 +1,7 @@
 // Parts of the maxi-min transfers exposed for their tests.
 #pragma once
 
-#include "core/tables.h"
+#include "model/tables.h"
 
 namespace morva {
 

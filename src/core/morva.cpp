@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
 #include "core/standard_descriptors.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
 #include "household/utility.h"
-#include "reports/channels.h"
+#include "model/channels.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 #include "reports/series_report.h"
-#include "reports/text_record.h"
 #include "setup/input_file.h"
 
 namespace morva {

@@ -1,9 +1,9 @@
 #include "core/payroll_tax.h"
 
-#include "core/fatal.h"
-#include "core/int_power.h"
-#include "core/model_state.h"
-#include "core/popn_power.h"
+#include "model/fatal.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
+#include "model/popn_power.h"
 
 namespace morva {
 

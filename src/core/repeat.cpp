@@ -1,9 +1,9 @@
 #include "core/repeat.h"
 
 #include "core/disco.h"
-#include "core/fatal.h"
-#include "core/int_power.h"
-#include "core/model_state.h"
+#include "model/fatal.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/fatal.h"
+#include "model/fatal.h"
 
 namespace morva {
 

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "core/disco.h"
-#include "core/fatal.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
-#include "core/model_state.h"
 #include "core/payroll_tax.h"
 #include "core/repeat.h"
-#include "core/solver_memory.h"
 #include "core/steady_state.h"
 #include "core/steady_state_steps.h"
 #include "household/wage_profile.h"
-#include "reports/text_record.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
+#include "model/text_record.h"
 #include "reports/year_report.h"
 
 namespace morva {

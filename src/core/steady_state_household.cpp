@@ -2,13 +2,13 @@
 // steady state.
 #include <cstdint>
 
-#include "core/model_state.h"
 #include "core/steady_state_steps.h"
 #include "household/consumption_profile.h"
 #include "household/household_cells.h"
 #include "household/life_cycle_path.h"
 #include "household/lifetime_resources.h"
 #include "household/shadow_wage.h"
+#include "model/model_state.h"
 
 namespace morva {
 

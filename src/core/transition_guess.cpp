@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/transition_steps.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/fatal.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/transition_steps.h"
 #include "household/wage_profile.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 

@@ -6,10 +6,8 @@
 
 #include "core/disco.h"
 #include "core/maxmin.h"
-#include "core/model_state.h"
 #include "core/payroll_tax.h"
 #include "core/repeat.h"
-#include "core/solver_memory.h"
 #include "core/transition.h"
 #include "core/transition_steps.h"
 #include "household/consumption_profile.h"
@@ -18,7 +16,9 @@
 #include "household/lifetime_resources.h"
 #include "household/shadow_wage.h"
 #include "household/utility.h"
-#include "reports/text_record.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
+#include "model/text_record.h"
 #include "reports/year_report.h"
 
 namespace morva {

@@ -3,10 +3,10 @@
 #include <bit>
 #include <cmath>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
-#include "core/popn_power.h"
 #include "household/powers.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/popn_power.h"
 
 namespace morva {
 

@@ -1,6 +1,6 @@
 #include "household/household_cells.h"
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 

@@ -1,11 +1,11 @@
 #include "household/life_cycle_path.h"
 
-#include "core/fatal.h"
-#include "core/model_state.h"
-#include "core/popn_power.h"
 #include "household/consumption_profile.h"
 #include "household/household_key.h"
 #include "household/powers.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/popn_power.h"
 
 namespace morva {
 

@@ -1,10 +1,10 @@
 #include "household/lifetime_resources.h"
 
-#include "core/fatal.h"
-#include "core/model_state.h"
-#include "core/popn_power.h"
 #include "household/household_key.h"
-#include "reports/text_record.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/popn_power.h"
+#include "model/text_record.h"
 
 namespace morva {
 

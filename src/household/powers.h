@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/fatal.h"
-#include "core/int_power.h"
+#include "model/fatal.h"
+#include "model/int_power.h"
 
 namespace morva {
 

@@ -1,10 +1,10 @@
 #include "household/shadow_wage.h"
 
-#include "core/fatal.h"
-#include "core/model_state.h"
 #include "household/household_key.h"
 #include "household/powers.h"
-#include "reports/text_record.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 
 namespace morva {
 

@@ -1,9 +1,9 @@
 #include "household/utility.h"
 
-#include "core/fatal.h"
-#include "core/model_state.h"
 #include "household/household_key.h"
 #include "household/powers.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
 
 namespace morva {
 

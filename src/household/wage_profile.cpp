@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/bulk_checks.h"
-#include "core/fatal.h"
+#include "model/bulk_checks.h"
+#include "model/fatal.h"
 
 namespace morva {
 

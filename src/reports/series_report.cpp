@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
-#include "reports/text_record.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 
 namespace morva {
 

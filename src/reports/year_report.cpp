@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/fatal.h"
-#include "core/model_state.h"
 #include "household/utility.h"
-#include "reports/text_record.h"
+#include "model/fatal.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 
 namespace morva {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "reports/channels.h"
-#include "reports/text_record.h"
+#include "model/channels.h"
+#include "model/text_record.h"
 
 namespace morva {
 

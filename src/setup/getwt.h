@@ -1,7 +1,7 @@
 // The year-series reader of the input file.
 #pragma once
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 

@@ -1,7 +1,7 @@
 #include "setup/input.h"
 
-#include "core/model_state.h"
-#include "reports/channels.h"
+#include "model/channels.h"
+#include "model/model_state.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/getwt.h"

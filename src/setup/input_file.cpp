@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/fatal.h"
+#include "model/fatal.h"
 
 namespace morva {
 

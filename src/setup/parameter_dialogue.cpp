@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/model_state.h"
-#include "reports/text_record.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/prompt_text.h"

@@ -2,8 +2,8 @@
 // the chain of transition regimes up to year 150.
 #include <cstdint>
 
-#include "core/model_state.h"
-#include "reports/text_record.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/prompt_text.h"

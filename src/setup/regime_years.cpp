@@ -1,6 +1,6 @@
 #include "setup/regime_years.h"
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 

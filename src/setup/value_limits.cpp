@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 

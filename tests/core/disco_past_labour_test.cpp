@@ -13,7 +13,7 @@
 
 #include "core/disco.h"
 #include "core/econ_fixture.h"
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/econ_fixture.h"
-#include "core/int_power.h"
-#include "core/model_state.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva::testing_fixture {
 

@@ -1,7 +1,7 @@
 #include "economy_fixture.h"
 
-#include "core/model_state.h"
 #include "core/morva.h"
+#include "model/model_state.h"
 
 namespace morva::test {
 

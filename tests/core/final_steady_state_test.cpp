@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/steady_state.h"
 #include "economy_fixture.h"
-#include "reports/report_capture.h"
-#include "reports/text_record.h"
+#include "model/model_state.h"
+#include "model/report_capture.h"
+#include "model/solver_memory.h"
+#include "model/text_record.h"
 
 namespace morva {
 namespace {

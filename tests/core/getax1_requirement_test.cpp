@@ -7,7 +7,7 @@
 
 #include "core/econ_fixture.h"
 #include "core/getax1.h"
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model_state.h"
 #include "core/steady_state_steps.h"
 #include "household/household_fixture.h"
 #include "household/lifetime_resources.h"
-#include "reports/channel_capture.h"
-#include "reports/text_record.h"
+#include "model/channel_capture.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 
 namespace morva {
 namespace {

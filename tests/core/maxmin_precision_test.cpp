@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/int_power.h"
 #include "core/maxmin.h"
-#include "core/model_state.h"
 #include "household/utility.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

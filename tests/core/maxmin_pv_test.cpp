@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/maxmin_steps.h"
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

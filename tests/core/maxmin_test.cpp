@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/maxmin_steps.h"
-#include "core/model_state.h"
 #include "household/utility.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

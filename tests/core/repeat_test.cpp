@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/econ_fixture.h"
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

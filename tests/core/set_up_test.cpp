@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/model_state.h"
 #include "core/morva.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -11,10 +11,10 @@
 // adjustment term or q left out of the rate.
 #include <gtest/gtest.h>
 
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/steady_state.h"
 #include "economy_fixture.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 namespace {

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/disco.h"
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/steady_state_steps.h"
 #include "economy_fixture.h"
 #include "household/utility.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 namespace {

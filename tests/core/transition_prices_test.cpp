@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/transition_steps.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 namespace {

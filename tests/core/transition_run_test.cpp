@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/maxmin_steps.h"
-#include "core/model_state.h"
-#include "core/solver_memory.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
 #include "economy_fixture.h"
 #include "household/utility.h"
+#include "model/model_state.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 namespace {

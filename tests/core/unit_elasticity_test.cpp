@@ -8,8 +8,8 @@
 
 #include "core/econ_fixture.h"
 #include "core/getprd.h"
-#include "core/model_state.h"
 #include "core/steady_state_steps.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -18,7 +18,7 @@
 #include "household/lifetime_resources.h"
 #include "household/shadow_wage.h"
 #include "household/wage_profile.h"
-#include "reports/channel_capture.h"
+#include "model/channel_capture.h"
 
 namespace morva {
 namespace {

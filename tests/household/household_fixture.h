@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <random>
 
-#include "core/model_state.h"
 #include "core/morva.h"
 #include "household/wage_profile.h"
+#include "model/model_state.h"
 
 namespace morva::test {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva::test::reference {
 

@@ -14,7 +14,7 @@
 #include "household/household_fixture.h"
 #include "household/life_cycle_path.h"
 #include "household/shadow_wage.h"
-#include "reports/channel_capture.h"
+#include "model/channel_capture.h"
 
 namespace morva {
 namespace {

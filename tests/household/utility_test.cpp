@@ -35,8 +35,7 @@ TEST(PeriodUtility, HomogeneousOfDegreeOneLessOneOverGamma) {
 
 TEST(PeriodUtilityDeath, ConsumptionOrLeisureNotPositiveIsAFatalStop) {
   test::set_up_state();
-  EXPECT_EXIT(UTUB(1, 0.0f, 1.0f), testing::ExitedWithCode(4),
-              "UTUB: consumption is not positive");
+  EXPECT_EXIT(UTUB(1, 0.0f, 1.0f), testing::ExitedWithCode(4), "UTUB: consumption is not positive");
   EXPECT_EXIT(UTUB(1, -0.5f, 1.0f), testing::ExitedWithCode(4),
               "UTUB: consumption is not positive");
   EXPECT_EXIT(UTUB(1, 1.0f, 0.0f), testing::ExitedWithCode(4), "UTUB: leisure is not positive");

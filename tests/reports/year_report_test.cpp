@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model_state.h"
-#include "reports/report_capture.h"
+#include "model/model_state.h"
+#include "model/report_capture.h"
 
 namespace morva {
 namespace {

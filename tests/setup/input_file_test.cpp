@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 #include "setup/getwt.h"
 
 namespace morva {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/model_state.h"
-#include "reports/channels.h"
-#include "reports/text_record.h"
+#include "model/channels.h"
+#include "model/model_state.h"
+#include "model/text_record.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/terminal.h"

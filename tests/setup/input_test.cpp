@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 #include "setup/input_file.h"
 #include "setup/value_limits.h"
 

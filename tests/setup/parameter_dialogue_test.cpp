@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 #include "setup/dialogue.h"
 #include "setup/scripted_console.h"
 

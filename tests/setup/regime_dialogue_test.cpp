@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 #include "setup/dialogue.h"
 #include "setup/regime_years.h"
 #include "setup/scripted_console.h"

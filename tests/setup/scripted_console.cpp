@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva::test {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {

@@ -5,9 +5,9 @@
 // benchmarks.
 #pragma once
 
-#include "core/model_state.h"
 #include "core/morva.h"
-#include "reports/channels.h"
+#include "model/channels.h"
+#include "model/model_state.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/value_limits.h"

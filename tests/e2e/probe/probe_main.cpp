@@ -11,8 +11,8 @@
 
 #include <cstring>
 
-#include "reports/channels.h"
-#include "reports/text_record.h"
+#include "model/channels.h"
+#include "model/text_record.h"
 
 int main(int argc, char** argv) {
   using namespace morva;

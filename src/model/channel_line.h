@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva {
 

@@ -1,6 +1,6 @@
 // The output channels and the building of their lines.
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/fatal.h"
-#include "reports/channel_line.h"
-#include "reports/channel_state.h"
+#include "model/channel_line.h"
+#include "model/channel_state.h"
+#include "model/fatal.h"
 
 namespace morva {
 

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/fatal.h"
-#include "reports/channel_line.h"
-#include "reports/channel_state.h"
-#include "reports/channels.h"
+#include "model/channel_line.h"
+#include "model/channel_state.h"
+#include "model/channels.h"
+#include "model/fatal.h"
 
 namespace morva {
 

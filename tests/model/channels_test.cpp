@@ -1,15 +1,15 @@
 // The report channel's life: terminal prompts and answers, the switch to
 // morva.out, and the fatal stops of the channels.
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "reports/channel_capture.h"
-#include "reports/text_record.h"
+#include "model/channel_capture.h"
+#include "model/text_record.h"
 
 namespace morva {
 namespace {

@@ -1,8 +1,8 @@
-#include "reports/layout.h"
+#include "model/layout.h"
 
 #include <cstdio>
 
-#include "core/fatal.h"
+#include "model/fatal.h"
 
 namespace morva {
 

@@ -1,4 +1,4 @@
-#include "core/bulk_checks.h"
+#include "model/bulk_checks.h"
 
 #include <gtest/gtest.h>
 

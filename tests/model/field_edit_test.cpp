@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "reports/free_fields.h"
-#include "reports/text_record.h"
+#include "model/free_fields.h"
+#include "model/text_record.h"
 
 namespace morva {
 namespace {

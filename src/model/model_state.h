@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/tables.h"
+#include "model/tables.h"
 
 namespace morva {
 

@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "reports/channel_state.h"
-#include "reports/channels.h"
+#include "model/channel_state.h"
+#include "model/channels.h"
 
 namespace morva {
 

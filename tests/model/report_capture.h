@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva::testing_support {
 

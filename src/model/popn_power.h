@@ -7,8 +7,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/int_power.h"
-#include "core/model_state.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 

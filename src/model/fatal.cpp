@@ -1,10 +1,10 @@
-#include "core/fatal.h"
+#include "model/fatal.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/tables.h"
-#include "reports/channels.h"
+#include "model/channels.h"
+#include "model/tables.h"
 
 namespace morva {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva::testing_support {
 

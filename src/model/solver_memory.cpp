@@ -1,6 +1,6 @@
-#include "core/solver_memory.h"
+#include "model/solver_memory.h"
 
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 namespace morva {
 

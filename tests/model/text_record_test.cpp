@@ -1,14 +1,14 @@
 // Records walked from layouts, on the file form (morva.out: whole lines and
 // CR LF) and on the terminal form (line control by the first character).
 
-#include "reports/text_record.h"
+#include "model/text_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "reports/channel_capture.h"
+#include "model/channel_capture.h"
 
 namespace morva {
 namespace {

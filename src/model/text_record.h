@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "reports/channels.h"
+#include "model/channels.h"
 
 namespace morva {
 

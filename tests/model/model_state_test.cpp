@@ -1,11 +1,11 @@
-#include "core/model_state.h"
+#include "model/model_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/getax1.h"
-#include "core/solver_memory.h"
+#include "model/solver_memory.h"
 
 namespace morva {
 namespace {

@@ -1,14 +1,14 @@
 // The walk of a layout over a list of values, and the free-format line.
 
-#include "reports/text_record.h"
+#include "model/text_record.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "core/fatal.h"
-#include "reports/channel_line.h"
-#include "reports/free_fields.h"
-#include "reports/layout.h"
+#include "model/channel_line.h"
+#include "model/fatal.h"
+#include "model/free_fields.h"
+#include "model/layout.h"
 
 namespace morva {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "reports/decimal.h"
-#include "reports/free_fields.h"
-#include "reports/text_record.h"
+#include "model/decimal.h"
+#include "model/free_fields.h"
+#include "model/text_record.h"
 
 namespace morva {
 

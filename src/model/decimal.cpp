@@ -1,4 +1,4 @@
-#include "reports/decimal.h"
+#include "model/decimal.h"
 
 #include <bit>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "core/popn_power.h"
+#include "model/popn_power.h"
 
 #include <gtest/gtest.h>
 
-#include "core/int_power.h"
-#include "core/model_state.h"
+#include "model/int_power.h"
+#include "model/model_state.h"
 
 namespace morva {
 namespace {
