@@ -1,6 +1,6 @@
-// Checks of a whole column at once, for the fast paths that look at every
-// value of a year before falling back to the age-by-age code that stops or
-// warns where it always did.
+// Checks of a whole column at once, for loops that form every value of a
+// year before looking at any: only when a check fails are the values already
+// formed walked in age order, to stop or warn at the first one at fault.
 #pragma once
 
 #include <bit>
