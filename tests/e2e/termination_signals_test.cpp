@@ -10,17 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
-
-RunSpec probe(const char* mode) {
-  RunSpec job;
-  job.program = MORVA_PROBE;
-  job.args = {mode};
-  return job;
-}
 
 // The probe sends its report to morva.out, leaves two lines there pending,
 // writes a line to the standard output and waits. Slips caught: the default
