@@ -48,18 +48,11 @@ TEST(ReportFileFaults, AFifoThatNoProcessReadsIsAFatalStop) {
 // the pipe is full. Slip caught: a write that waits with the interrupt (or a
 // termination signal) held back, so that only SIGKILL ends the run.
 TEST(ReportFileFaults, ASignalEndsAWriteThatWaitsForAReader) {
-  struct Way {
-    const char* name;
-    Answer answer;
-    int exit_code;
-    int signal;
-    const char* terminal;
-  };
-  const Way ways[] = {
+  const Ending ways[] = {
       {"Ctrl-C", {"", "\x03"}, 1, 0, "^C\r\n"},
       {"SIGTERM", {"", "", SIGTERM}, -1, SIGTERM, ""},
   };
-  for (const Way& w : ways) {
+  for (const Ending& w : ways) {
     SCOPED_TRACE(w.name);
     int reader = -1;
     RunSpec job = probe("fill");
@@ -72,11 +65,7 @@ TEST(ReportFileFaults, ASignalEndsAWriteThatWaitsForAReader) {
     job.timeout_s = 10;
     const RunResult r = run_program(job);
     if (reader >= 0) ::close(reader);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, w.exit_code);
-    EXPECT_EQ(r.signal, w.signal);
-    EXPECT_EQ(r.terminal, w.terminal) << escaped(r.terminal);
-    EXPECT_EQ(r.modes_after, r.modes_before);
+    expect_ended_as(r, w);
   }
 }
 

@@ -50,19 +50,12 @@ TEST(TerminationSignals, WriteThePendingReportPutTheTerminalBackAndEndBySignal) 
 // until it is done. Slip caught: a held-back signal taken up as some other
 // one (a termination signal ending as the interrupt does, or the reverse).
 TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
-  struct Way {
-    const char* name;
-    Answer answer;
-    int exit_code;
-    int signal;
-    const char* terminal;
-  };
-  const Way ways[] = {
+  const Ending ways[] = {
       {"Ctrl-C", {"", "\x03"}, 1, 0, "^C\r\n"},        {"SIGINT", {"", "", SIGINT}, 1, 0, "^C\r\n"},
       {"SIGTERM", {"", "", SIGTERM}, -1, SIGTERM, ""}, {"SIGHUP", {"", "", SIGHUP}, -1, SIGHUP, ""},
       {"SIGQUIT", {"", "", SIGQUIT}, -1, SIGQUIT, ""},
   };
-  for (const Way& w : ways) {
+  for (const Ending& w : ways) {
     SCOPED_TRACE(w.name);
     RunSpec job = probe("fill");
     job.prepare = [](const std::string& dir) {
@@ -71,11 +64,7 @@ TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
     job.answers = {w.answer};
     job.timeout_s = 20;
     const RunResult r = run_program(job);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, w.exit_code);
-    EXPECT_EQ(r.signal, w.signal);
-    EXPECT_EQ(r.terminal, w.terminal) << escaped(r.terminal);
-    EXPECT_EQ(r.modes_after, r.modes_before);
+    expect_ended_as(r, w);
   }
 }
 

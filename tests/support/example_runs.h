@@ -1,6 +1,6 @@
 // What the end-to-end tests share beside the harness: the bundled examples'
-// files, the answers of a run with data from file, and a job of the probe
-// program.
+// files, the answers of a run with data from file, a job of the probe
+// program, and how a run ends by the interrupt or a termination signal.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +44,25 @@ inline RunSpec probe(const char* mode) {
   job.program = MORVA_PROBE;
   job.args = {mode};
   return job;
+}
+
+// A way to end a run and how the run must then end: the interrupt with
+// exit status 1 and "^C" on the terminal, a termination signal by the same
+// signal and nothing shown. Either way the terminal's settings are put back.
+struct Ending {
+  const char* name;
+  Answer answer;
+  int exit_code;
+  int signal;
+  const char* terminal;
+};
+
+inline void expect_ended_as(const RunResult& r, const Ending& e) {
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.exit_code, e.exit_code);
+  EXPECT_EQ(r.signal, e.signal);
+  EXPECT_EQ(r.terminal, e.terminal) << escaped(r.terminal);
+  EXPECT_EQ(r.modes_after, r.modes_before);
 }
 
 }  // namespace morva::e2e
