@@ -169,13 +169,19 @@ void wait_writable(int fd) {
   g_wait_fd = -1;
 }
 
-// write_all for a channel: pieces of at most PIPE_BUF bytes, each written
-// once the descriptor takes output, so that on a pipe no piece waits inside
-// the write.
-int write_waiting(int fd, const char* p, size_t n) {
+// Writes the n bytes at p, again after an interrupted or short write;
+// returns 0 or the error of the write that failed. Waiting, it writes pieces
+// of at most PIPE_BUF bytes, each once the descriptor takes output, so that
+// on a pipe no piece waits inside the write. Not waiting, it calls write()
+// alone and is async-signal-safe.
+template <bool kWaiting>
+int write_pieces(int fd, const char* p, size_t n) {
   while (n > 0) {
-    wait_writable(fd);
-    const size_t k = n < PIPE_BUF ? n : PIPE_BUF;
+    size_t k = n;
+    if constexpr (kWaiting) {
+      wait_writable(fd);
+      if (k > PIPE_BUF) k = PIPE_BUF;
+    }
     const ssize_t r = ::write(fd, p, k);
     if (r < 0) {
       if (errno == EINTR) continue;
@@ -188,20 +194,15 @@ int write_waiting(int fd, const char* p, size_t n) {
   return 0;
 }
 
+// write_all for a channel, waiting for the descriptor before each piece.
+int write_waiting(int fd, const char* p, size_t n) {
+  return write_pieces<true>(fd, p, n);
+}
+
 }  // namespace
 
 int write_all(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    const ssize_t r = ::write(fd, p, n);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (r == 0) return EIO;
-    p += r;
-    n -= static_cast<size_t>(r);
-  }
-  return 0;
+  return write_pieces<false>(fd, p, n);
 }
 
 void flush_chan(Chan& c) {

@@ -33,4 +33,12 @@ void set_up_economy(const Economy& e) {
   set_up_constants();
 }
 
+void raise_benefits_by_income_tax(float reprat) {
+  for (int32_t t = 1; t <= 150; ++t) {
+    REPRAT(t) = reprat;
+    TAXPAR(3, t) = -1.0f;
+    REVSHR(3, t) = 1.0f;
+  }
+}
+
 }  // namespace morva::test

@@ -21,4 +21,8 @@ struct Economy {
 // applies the set-up's constants and first guesses.
 void set_up_economy(const Economy& e);
 
+// A reform from year 1 on: the replacement rate `reprat`, the budget closed
+// by the income tax (its rate endogenous, all revenue from it).
+void raise_benefits_by_income_tax(float reprat);
+
 }  // namespace morva::test

@@ -9,20 +9,15 @@
 #include "model/model_state.h"
 #include "model/report_capture.h"
 #include "model/solver_memory.h"
-#include "model/text_record.h"
+#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
 
 using test::Economy;
+using test::f_field;
 using test::set_up_economy;
 using testing_support::ReportCapture;
-
-std::string f_field(float x, int32_t w, int32_t d) {
-  std::string s(static_cast<size_t>(w), ' ');
-  edit_f(s.data(), x, w, d);
-  return s;
-}
 
 // One pass of the final steady state (a tolerance of 1 accepts any capital
 // stock; a retiring household may take a second), its household solved once or twice as the return
@@ -84,11 +79,7 @@ TEST(FinalSteadyState, RevenueLineShowsYearZerosRevenueAndYear150sLabour) {
   Economy e;
   e.debt_ratio = 0.4f;
   set_up_economy(e);
-  for (int32_t t = 1; t <= 150; ++t) {
-    REPRAT(t) = 0.6f;
-    TAXPAR(3, t) = -1.0f;
-    REVSHR(3, t) = 1.0f;
-  }
+  test::raise_benefits_by_income_tax(0.6f);
   GETSSB();
   ReportCapture cap;
   GETSSF();

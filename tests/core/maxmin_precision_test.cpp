@@ -15,31 +15,16 @@
 #include <memory>
 
 #include "core/maxmin.h"
-#include "household/utility.h"
+#include "maxmin_fixture.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-// gamma 0.25, rho 0.8, alpha 1.5 after the set-up; a path that differs from
-// the initial steady state in every year, resources that differ by cohort.
+// The maxi-min path with resources that differ by cohort.
 void path() {
-  clear_state();
-  GAMMA = 4.0f;
-  RHO = -0.25f;
-  ALPHA = 1.5f;
-  DELTA1 = 1.015f;
-  POPN = 0.01f;
-  POPN1 = 1.01f;
-  for (int32_t t = 0; t <= 150; ++t) {
-    for (int32_t a = 1; a <= 55; ++a) {
-      CONS(a, t) = 1.0f + 0.01f * a + (t == 0 ? 0.0f : 0.05f + 0.0005f * t);
-      LEIS(a, t) = 0.5f + 0.003f * a - (t == 0 ? 0.0f : 0.001f * static_cast<float>(t % 10));
-    }
-    RATE(t) = 0.04f + 0.0001f * t;
-  }
-  UTIL0 = GETUB(0);
+  test::set_maxmin_path();
   for (int32_t s = 2; s <= 205; ++s)
     PVGEN(s) = 20.0f + 0.1f * s + 0.37f * static_cast<float>(s % 7);
 }

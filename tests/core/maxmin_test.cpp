@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "core/maxmin_steps.h"
-#include "household/utility.h"
+#include "maxmin_fixture.h"
 #include "model/model_state.h"
 
 namespace morva {
@@ -14,38 +13,10 @@ namespace {
 
 class Maxmin : public testing::Test {
  protected:
-  // gamma 0.25, rho 0.8, alpha 1.5 after the set-up; a path that differs
-  // from the initial steady state in every year.
+  // The maxi-min path with resources that rise with the year of birth.
   void SetUp() override {
-    clear_state();
-    GAMMA = 4.0f;
-    RHO = -0.25f;
-    ALPHA = 1.5f;
-    DELTA1 = 1.015f;
-    POPN = 0.01f;
-    POPN1 = 1.01f;
-    for (int32_t t = 0; t <= 150; ++t) {
-      for (int32_t a = 1; a <= 55; ++a) {
-        CONS(a, t) = 1.0f + 0.01f * a + (t == 0 ? 0.0f : 0.05f + 0.0005f * t);
-        LEIS(a, t) = 0.5f + 0.003f * a - (t == 0 ? 0.0f : 0.001f * static_cast<float>(t % 10));
-      }
-      RATE(t) = 0.04f + 0.0001f * t;
-    }
-    UTIL0 = GETUB(0);
+    test::set_maxmin_path();
     for (int32_t s = 2; s <= 205; ++s) PVGEN(s) = 20.0f + 0.1f * s;
-  }
-
-  // Present value of the year-1 transfers to the old and of all transfers
-  // to the new cohorts, and the sum of their magnitudes.
-  static void present_values(double& pv, double& scale) {
-    RealSeries<1, 150> f;
-    maxmin_pv_factors(f);
-    pv = f(1) * TR0;
-    scale = std::fabs(pv);
-    for (int32_t t = 1; t <= 150; ++t) {
-      pv += f(t) * TRNEW(t);
-      scale += std::fabs(f(t) * TRNEW(t));
-    }
   }
 
   // Lifetime utility that the transfer of year of birth t buys: utility is
@@ -66,7 +37,7 @@ TEST_F(Maxmin, TransfersHaveZeroPresentValueAndEqualiseUtilities) {
       SCOPED_TRACE(call);
       MAXMIN();
       double pv, scale;
-      present_values(pv, scale);
+      test::transfers_present_value(pv, scale);
       EXPECT_NEAR(pv, 0.0, 1e-5 * scale);
     }
     // After the first call's transfers a second call on the same utilities

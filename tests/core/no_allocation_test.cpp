@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 
+#include "model/channel_capture.h"
 #include "support/file_run.h"
 
 namespace {
@@ -116,13 +115,6 @@ void* realloc(void* p, std::size_t n) {
 
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(NoAllocation, WholeExampleRunFromTheInitialSteadyStateToTheLastReport) {
   const std::string src = MORVA_SOURCE_DIR;
   char dir[] = "/tmp/morva-alloc-XXXXXX";
@@ -151,6 +143,7 @@ TEST(NoAllocation, WholeExampleRunFromTheInitialSteadyStateToTheLastReport) {
 
   EXPECT_EQ(g_allocations, 0);
   // The run is the real one: its reports are the reviewed golden file's.
+  using morva::testing_support::read_file;
   EXPECT_TRUE(read_file(report) == read_file(src + "/tests/e2e/fixtures/example.out"))
       << "the reports differ from tests/e2e/fixtures/example.out";
   EXPECT_NEAR(morva::WELF, 1.02902f, 5e-6f);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "model/report_capture.h"
 #include "model/solver_memory.h"
 #include "model/text_record.h"
+#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
@@ -23,12 +23,9 @@ using test::Economy;
 using test::set_up_economy;
 using testing_support::ReportCapture;
 using Lines = std::vector<std::string>;
-
-std::string f_field(float x, int32_t w, int32_t d) {
-  std::string s(static_cast<size_t>(w), ' ');
-  edit_f(s.data(), x, w, d);
-  return s;
-}
+using test::expect_progress_lines;
+using test::f_field;
+using test::reported_numbers;
 
 std::string i_field(int32_t x, int32_t w) {
   std::string s(static_cast<size_t>(w), ' ');
@@ -42,18 +39,6 @@ size_t find_line(const Lines& lines, const std::string& text, size_t from = 0) {
     if (lines[i] == text) return i;
   }
   return lines.size();
-}
-
-// The year numbers of the year reports, read from the line under each
-// report's heading.
-std::vector<int32_t> reported_years(const Lines& lines) {
-  std::vector<int32_t> years;
-  for (size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].find("CAPITAL       LABOR CONSUMPTION") != std::string::npos) {
-      years.push_back(std::stoi(lines[i + 1].substr(6, 12)));
-    }
-  }
-  return years;
 }
 
 TEST(InitialSteadyStateLines, OneProgressLinePerPassButTheLast) {
@@ -74,13 +59,8 @@ TEST(InitialSteadyStateLines, OneProgressLinePerPassButTheLast) {
     EXPECT_EQ(passes < 201, c.converges) << passes;
     const std::string title = "               INITIAL STEADY STATE";
     ASSERT_EQ(find_line(lines, title), static_cast<size_t>(passes - 1));
-    for (int32_t i = 0; i < passes - 1; ++i) {
-      float n, k, l;
-      ASSERT_EQ(std::sscanf(lines[i].c_str(), "%f %f %f", &n, &k, &l), 3) << lines[i];
-      ASSERT_EQ(n, static_cast<float>(i + 1));
-      ASSERT_EQ(lines[i].size(), 45u);  // three free-format reals
-    }
-    EXPECT_EQ(reported_years(lines), std::vector<int32_t>{passes});
+    ASSERT_NO_FATAL_FAILURE(expect_progress_lines(lines, passes - 1));
+    EXPECT_EQ(reported_numbers(lines), std::vector<int32_t>{passes});
   }
 }
 
@@ -101,7 +81,7 @@ TEST(FinalSteadyStateLines, TechnologyThenNothingUntilTheRevenueLine) {
   };
   ASSERT_GE(lines.size(), head.size());
   testing_support::expect_lines(Lines(lines.begin(), lines.begin() + 6), head);
-  EXPECT_EQ(reported_years(lines), std::vector<int32_t>{static_cast<int32_t>(SW.ITERF)});
+  EXPECT_EQ(reported_numbers(lines), std::vector<int32_t>{static_cast<int32_t>(SW.ITERF)});
 }
 
 // Runs the steady states silently, then the transition with its lines
@@ -169,17 +149,13 @@ TEST(TransitionLines, ReportedYears) {
     e.jump = c.jump;
     std::vector<int32_t> want = first21;
     want.insert(want.end(), c.extra.begin(), c.extra.end());
-    EXPECT_EQ(reported_years(transition_lines(e)), want);
+    EXPECT_EQ(reported_numbers(transition_lines(e)), want);
   }
 }
 
 TEST(TransitionLines, SweepCapEndsWithTheLastCount) {
   set_up_economy(Economy{});
-  for (int32_t t = 1; t <= 150; ++t) {
-    REPRAT(t) = 0.5f;
-    TAXPAR(3, t) = -1.0f;
-    REVSHR(3, t) = 1.0f;
-  }
+  test::raise_benefits_by_income_tax(0.5f);
   GETSSB();
   GETSSF();
   // Capital that barely moves from the guess never settles.
@@ -196,7 +172,7 @@ TEST(TransitionLines, SweepCapEndsWithTheLastCount) {
   EXPECT_NE(SW.NBAD, 0);
   EXPECT_EQ(count, "    " + i_field(SW.NBAD, 6));
   EXPECT_EQ(lines[3 * 1001], "CONVERGENCE NOT REACHED" + i_field(SW.NBAD, 6));
-  EXPECT_EQ(reported_years(lines).size(), 26u);
+  EXPECT_EQ(reported_numbers(lines).size(), 26u);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // place of >, a progress line after the last pass.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "model/model_state.h"
 #include "model/report_capture.h"
 #include "model/solver_memory.h"
+#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
@@ -22,17 +22,6 @@ using test::Economy;
 using test::set_up_economy;
 using testing_support::ReportCapture;
 using Lines = std::vector<std::string>;
-
-// The pass numbers shown under the report headings.
-std::vector<int32_t> reported_passes(const Lines& lines) {
-  std::vector<int32_t> n;
-  for (size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].find("CAPITAL       LABOR CONSUMPTION") != std::string::npos) {
-      n.push_back(std::stoi(lines[i + 1].substr(6, 12)));
-    }
-  }
-  return n;
-}
 
 TEST(SteadyStateCap, InitialSteadyStateStopsAfter201PassesAnd200ProgressLines) {
   Economy e;
@@ -43,25 +32,16 @@ TEST(SteadyStateCap, InitialSteadyStateStopsAfter201PassesAnd200ProgressLines) {
   const Lines lines = cap.lines();
   EXPECT_EQ(SW.ITERS, 201.0f);
   ASSERT_GT(lines.size(), 200u);
-  for (int32_t i = 0; i < 200; ++i) {
-    float n = 0.0f, k = 0.0f, l = 0.0f;
-    ASSERT_EQ(std::sscanf(lines[static_cast<size_t>(i)].c_str(), "%f %f %f", &n, &k, &l), 3)
-        << "line " << i + 1 << ": " << lines[static_cast<size_t>(i)];
-    ASSERT_EQ(n, static_cast<float>(i + 1));
-  }
+  ASSERT_NO_FATAL_FAILURE(test::expect_progress_lines(lines, 200));
   EXPECT_EQ(lines[200], "               INITIAL STEADY STATE");
-  EXPECT_EQ(reported_passes(lines), std::vector<int32_t>{201});
+  EXPECT_EQ(test::reported_numbers(lines), std::vector<int32_t>{201});
 }
 
 TEST(SteadyStateCap, FinalSteadyStateStopsAfter201PassesWithoutALine) {
   set_up_economy(Economy{});
   // A final regime far from the initial one: larger benefits financed by an
   // endogenous income tax.
-  for (int32_t t = 1; t <= 150; ++t) {
-    REPRAT(t) = 0.6f;
-    TAXPAR(3, t) = -1.0f;
-    REVSHR(3, t) = 1.0f;
-  }
+  test::raise_benefits_by_income_tax(0.6f);
   GETSSB();
   DAMP = 1e-6f;  // the final capital stock barely moves from year 0's
   ReportCapture cap;
@@ -76,7 +56,7 @@ TEST(SteadyStateCap, FinalSteadyStateStopsAfter201PassesWithoutALine) {
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4].substr(0, 13), "*        REV=");
   EXPECT_EQ(lines[5], "               FINAL STEADY STATE");
-  EXPECT_EQ(reported_passes(lines), std::vector<int32_t>{201});
+  EXPECT_EQ(test::reported_numbers(lines), std::vector<int32_t>{201});
 }
 
 }  // namespace

@@ -218,11 +218,7 @@ TEST(FinalSteadyState, SameRegimeGivesTheInitialSteadyState) {
 
 TEST(FinalSteadyState, HigherBenefitsFinancedByAnEndogenousIncomeTax) {
   set_up_economy(Economy{});
-  for (int32_t t = 1; t <= 150; ++t) {
-    REPRAT(t) = 0.6f;
-    TAXPAR(3, t) = -1.0f;
-    REVSHR(3, t) = 1.0f;
-  }
+  test::raise_benefits_by_income_tax(0.6f);
   GETSSB();
   const float k0 = KSTOCK(0);
   const float sstax0 = SSTAX(0);

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/maxmin_steps.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
 #include "economy_fixture.h"
 #include "household/utility.h"
+#include "maxmin_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 
@@ -61,11 +61,7 @@ TEST(TransitionRun, MaximinTransfersEqualiseTheNewCohorts) {
   e.nmm = 1;
   set_up_economy(e);
   // Higher benefits from year 1 on, financed by the income tax.
-  for (int32_t t = 1; t <= 150; ++t) {
-    REPRAT(t) = 0.5f;
-    TAXPAR(3, t) = -1.0f;
-    REVSHR(3, t) = 1.0f;
-  }
+  test::raise_benefits_by_income_tax(0.5f);
   solve_path();
   EXPECT_EQ(SW.NBAD, 0) << "no convergence";
   GETOLD();
@@ -77,14 +73,8 @@ TEST(TransitionRun, MaximinTransfersEqualiseTheNewCohorts) {
   EXPECT_GT(std::fabs(UCOH(1) / UTIL0 - 1.0f), 1e-3f);  // the reform does change it
   for (int32_t t = 2; t <= 150; ++t) ASSERT_NEAR(UCOH(t), UCOH(1), 1e-4f * UCOH(1)) << t;
   // The transfers have a present value of zero.
-  RealSeries<1, 150> f;
-  maxmin_pv_factors(f);
-  double pv = f(1) * TR0;
-  double scale = std::fabs(pv);
-  for (int32_t t = 1; t <= 150; ++t) {
-    pv += f(t) * TRNEW(t);
-    scale += std::fabs(f(t) * TRNEW(t));
-  }
+  double pv, scale;
+  test::transfers_present_value(pv, scale);
   EXPECT_GT(scale, 0.0);
   EXPECT_NEAR(pv, 0.0, 1e-4 * scale);
 }

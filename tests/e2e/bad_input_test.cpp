@@ -9,30 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
-
-std::string example() {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The file `base` (the example) with line `line` (1-based) replaced.
-std::string example_with(int line, const std::string& text, const std::string& base = example()) {
-  std::istringstream in(base);
-  std::string out, l;
-  for (int n = 1; std::getline(in, l); ++n) out += (n == line ? text + "\r" : l) + "\n";
-  return out;
-}
 
 const std::string kSettings = "0 150 0.35 0.35\r\n0 150 0 0\r\n";
 
@@ -63,9 +47,6 @@ struct Case {
   std::vector<std::string> shown;  // texts the terminal must show
 };
 
-const Answer kFromFile{"Enter data from file?(Y or N)", "Y\n"};
-const Answer kToFile{"Output to morva.out? (Y or N)", "Y\n"};
-const Answer kToTerminal{"Output to morva.out? (Y or N)", "N\n"};
 const std::vector<std::string> kInputFile = {"morva.inp", "unit 10"};
 const std::vector<std::string> kReportChannel = {"unit 5"};
 
@@ -75,7 +56,7 @@ std::vector<std::string> plus(std::vector<std::string> v, const std::string& s) 
 }
 
 std::vector<Case> cases() {
-  const std::string ex = example();
+  const std::string ex = read_example();
   return {
       // Input files that end too early or cannot be read.
       {"empty file", "", false, {}, 4, plus(kInputFile, "end of file")},

@@ -6,23 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
-
-std::string read_example(const std::string& name) {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string trimmed(const std::string& s) {
   const size_t from = s.find_first_not_of(" \t\r");
@@ -119,8 +111,7 @@ TEST(FeatureRun, NullReformWithEveryFeatureChangesNobody) {
   RunSpec job;
   job.files["morva.inp"] = read_example("null_all/morva.inp");
   job.files["morva.out"] = "";
-  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                 {"Output to morva.out? (Y or N)", "Y\n"}};
+  job.answers = {kFromFile, kToFile};
   const RunResult r = run_program(job);
   ASSERT_EQ(r.exit_code, 0) << escaped(r.terminal) << r.err;
   EXPECT_EQ(r.out, "\r\n          WELFARE GAIN IS      1.00000\r\n");

@@ -2,10 +2,9 @@
 // is solved, and the data from the file with the reports sent to morva.out.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
@@ -49,13 +48,9 @@ TEST(InputFileErrors, StopWithExit4NamingMorvaInpAndUnit10) {
 // the reports in morva.out ends with CR LF and the old content is gone.
 TEST(InputFileData, ReportsGoToMorvaOutWithCrLfLineEnds) {
   RunSpec job;
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  job.files["morva.inp"] = ss.str();
+  job.files["morva.inp"] = read_example();
   job.files["morva.out"] = "old report\n";
-  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                 {"Output to morva.out? (Y or N)", "Y\n"}};
+  job.answers = {kFromFile, kToFile};
   RunResult r = run_program(job);
   ASSERT_EQ(r.exit_code, 0) << escaped(r.terminal);
   const std::string& report = r.files["morva.out"];

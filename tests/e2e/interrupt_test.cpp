@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
@@ -15,13 +16,6 @@ size_t count(const std::string& s, const std::string& what) {
   size_t n = 0;
   for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
   return n;
-}
-
-RunSpec probe(const char* mode) {
-  RunSpec job;
-  job.program = MORVA_PROBE;
-  job.args = {mode};
-  return job;
 }
 
 TEST(Interrupt, WhileWaitingForAnAnswer) {

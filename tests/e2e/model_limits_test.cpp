@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
@@ -20,8 +21,7 @@ RunResult run_from_file(const std::string& fixture) {
   RunSpec job;
   job.files["morva.inp"] = read_fixture(fixture);
   job.files["morva.out"] = "";
-  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                 {"Output to morva.out? (Y or N)", "Y\n"}};
+  job.answers = {kFromFile, kToFile};
   return run_program(job);
 }
 

@@ -10,28 +10,17 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
 
-std::string example() {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 bool names(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
-
-const Answer kFromFile{"Enter data from file?(Y or N)", "Y\n"};
-const Answer kToFile{"Output to morva.out? (Y or N)", "Y\n"};
 
 void make_fifo(const std::string& dir) {
   ASSERT_EQ(::mkfifo((dir + "/morva.out").c_str(), 0600), 0);
@@ -41,7 +30,7 @@ void make_fifo(const std::string& dir) {
 // while it waits: the run then hangs until it is killed.
 TEST(ReportFileFaults, AFifoThatNoProcessReadsIsAFatalStop) {
   RunSpec job;
-  job.files["morva.inp"] = example();
+  job.files["morva.inp"] = read_example();
   job.prepare = make_fifo;
   job.answers = {kFromFile, kToFile};
   job.timeout_s = 20;
@@ -59,23 +48,14 @@ TEST(ReportFileFaults, AFifoThatNoProcessReadsIsAFatalStop) {
 // the pipe is full. Slip caught: a write that waits with the interrupt (or a
 // termination signal) held back, so that only SIGKILL ends the run.
 TEST(ReportFileFaults, ASignalEndsAWriteThatWaitsForAReader) {
-  struct Way {
-    const char* name;
-    Answer answer;
-    int exit_code;
-    int signal;
-    const char* terminal;
-  };
-  const Way ways[] = {
+  const Ending ways[] = {
       {"Ctrl-C", {"", "\x03"}, 1, 0, "^C\r\n"},
       {"SIGTERM", {"", "", SIGTERM}, -1, SIGTERM, ""},
   };
-  for (const Way& w : ways) {
+  for (const Ending& w : ways) {
     SCOPED_TRACE(w.name);
     int reader = -1;
-    RunSpec job;
-    job.program = MORVA_PROBE;
-    job.args = {"fill"};
+    RunSpec job = probe("fill");
     job.prepare = [&reader](const std::string& dir) {
       make_fifo(dir);
       reader = ::open((dir + "/morva.out").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -85,11 +65,7 @@ TEST(ReportFileFaults, ASignalEndsAWriteThatWaitsForAReader) {
     job.timeout_s = 10;
     const RunResult r = run_program(job);
     if (reader >= 0) ::close(reader);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, w.exit_code);
-    EXPECT_EQ(r.signal, w.signal);
-    EXPECT_EQ(r.terminal, w.terminal) << escaped(r.terminal);
-    EXPECT_EQ(r.modes_after, r.modes_before);
+    expect_ended_as(r, w);
   }
 }
 
@@ -116,7 +92,7 @@ TEST(ReportFileFaults, TheFileSizeLimitIsAFatalStopBeforeTheSuccessLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunSpec job;
-    job.files["morva.inp"] = example();
+    job.files["morva.inp"] = read_example();
     job.files["morva.out"] = "";
     job.answers = {kFromFile, kToFile};
     job.file_size_limit = static_cast<long>(c.limit);

@@ -10,17 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
-
-RunSpec probe(const char* mode) {
-  RunSpec job;
-  job.program = MORVA_PROBE;
-  job.args = {mode};
-  return job;
-}
 
 // The probe sends its report to morva.out, leaves two lines there pending,
 // writes a line to the standard output and waits. Slips caught: the default
@@ -56,19 +50,12 @@ TEST(TerminationSignals, WriteThePendingReportPutTheTerminalBackAndEndBySignal) 
 // until it is done. Slip caught: a held-back signal taken up as some other
 // one (a termination signal ending as the interrupt does, or the reverse).
 TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
-  struct Way {
-    const char* name;
-    Answer answer;
-    int exit_code;
-    int signal;
-    const char* terminal;
-  };
-  const Way ways[] = {
+  const Ending ways[] = {
       {"Ctrl-C", {"", "\x03"}, 1, 0, "^C\r\n"},        {"SIGINT", {"", "", SIGINT}, 1, 0, "^C\r\n"},
       {"SIGTERM", {"", "", SIGTERM}, -1, SIGTERM, ""}, {"SIGHUP", {"", "", SIGHUP}, -1, SIGHUP, ""},
       {"SIGQUIT", {"", "", SIGQUIT}, -1, SIGQUIT, ""},
   };
-  for (const Way& w : ways) {
+  for (const Ending& w : ways) {
     SCOPED_TRACE(w.name);
     RunSpec job = probe("fill");
     job.prepare = [](const std::string& dir) {
@@ -77,11 +64,7 @@ TEST(TerminationSignals, AHeldBackSignalEndsTheRunAsItself) {
     job.answers = {w.answer};
     job.timeout_s = 20;
     const RunResult r = run_program(job);
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.exit_code, w.exit_code);
-    EXPECT_EQ(r.signal, w.signal);
-    EXPECT_EQ(r.terminal, w.terminal) << escaped(r.terminal);
-    EXPECT_EQ(r.modes_after, r.modes_before);
+    expect_ended_as(r, w);
   }
 }
 

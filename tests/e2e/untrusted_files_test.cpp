@@ -5,33 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
-
-std::string example() {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/morva.inp", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The example with line `line` (1-based) replaced; its lines end with CR LF.
-std::string example_with(int line, const std::string& text) {
-  std::istringstream in(example());
-  std::string out, l;
-  for (int n = 1; std::getline(in, l); ++n) out += (n == line ? text + "\r" : l) + "\n";
-  return out;
-}
-
-const Answer kFromFile{"Enter data from file?(Y or N)", "Y\n"};
-const Answer kToFile{"Output to morva.out? (Y or N)", "Y\n"};
 
 // Bytes the terminal takes as text: printable ASCII and the line movements.
 bool only_text(const std::string& s) {
@@ -125,7 +106,7 @@ TEST(UntrustedInput, BadBytesInAValueAreAReadErrorShownEscaped) {
 // morva.out a link to morva.inp: the reports would be written over the
 // input. The run stops at the choice of the file, before anything is cut.
 TEST(UntrustedInput, MorvaOutThatIsMorvaInpIsRefusedWithTheInputIntact) {
-  const std::string input = example();
+  const std::string input = read_example();
   struct Case {
     const char* name;
     Link link;
@@ -158,14 +139,14 @@ TEST(UntrustedInput, MorvaOutThatIsMorvaInpIsRefusedWithTheInputIntact) {
 // A link to another file is no reason to refuse: only the input file is.
 TEST(UntrustedInput, MorvaOutLinkedToAnotherFileTakesTheReports) {
   RunSpec job;
-  job.files["morva.inp"] = example();
+  job.files["morva.inp"] = read_example();
   job.files["report.txt"] = "stale content that the run replaces\r\n";
   job.links = {{"morva.out", "report.txt", false}};
   job.answers = {kFromFile, kToFile};
   RunResult r = run_program(job);
   ASSERT_EQ(r.exit_code, 0) << escaped(r.terminal);
   expect_golden("example.out", r.files["report.txt"]);
-  EXPECT_EQ(r.files["morva.inp"], example());
+  EXPECT_EQ(r.files["morva.inp"], read_example());
 }
 
 // Started with descriptor 0 or 1 closed, the first files opened once took
@@ -184,7 +165,7 @@ TEST(UntrustedInput, ClosedStandardDescriptorsTakeNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunSpec job;
-    job.files["morva.inp"] = example();
+    job.files["morva.inp"] = read_example();
     job.files["morva.out"] = "stale content that the run replaces\r\n";
     job.closed = c.closed;
     job.answers = {kFromFile, kToFile};
@@ -195,7 +176,7 @@ TEST(UntrustedInput, ClosedStandardDescriptorsTakeNoFile) {
     EXPECT_EQ(r.err, "");
     expect_golden("example.out", r.files["morva.out"]);
     expect_golden("example.terminal", r.terminal);
-    EXPECT_EQ(r.files["morva.inp"], example());
+    EXPECT_EQ(r.files["morva.inp"], read_example());
   }
 }
 

@@ -5,29 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/example_runs.h"
 #include "support/pty_harness.h"
 
 namespace morva::e2e {
 namespace {
 
-std::string read_example(const std::string& name) {
-  std::ifstream in(std::string(MORVA_EXAMPLES) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 RunResult run_example(const std::string& input, bool to_file) {
   RunSpec job;
   job.files["morva.inp"] = read_example(input);
   if (to_file) job.files["morva.out"] = "stale content that the run replaces\r\n";
-  job.answers = {{"Enter data from file?(Y or N)", "Y\n"},
-                 {"Output to morva.out? (Y or N)", to_file ? "Y\n" : "N\n"}};
+  job.answers = {kFromFile, to_file ? kToFile : kToTerminal};
   return run_program(job);
 }
 

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "household/consumption_profile.h"
@@ -72,15 +70,6 @@ TEST(HouseholdStopsDeath, PlanStopsAtTheFirstBadBaseOfAnAge) {
               "GETX1: real power of the non-positive base -");
 }
 
-// The standard output of SHAD2 on the household aged 50 in year 1 when it
-// stops: in a file, read after the stop.
-std::string stdout_up_to_the_stop(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(HouseholdStopsDeath, UpdateWritesTheWarningsBeforeItsStopOnly) {
   // negative consumption at 51 and 54, a zero marginal net wage share at 53
   test::retired_household_with_bad_consumption(0.1f);
@@ -98,7 +87,8 @@ TEST(HouseholdStopsDeath, UpdateWritesTheWarningsBeforeItsStopOnly) {
         SHAD2(flag, 50, 1);
       },
       testing::ExitedWithCode(4), "SHAD2: marginal net-of-tax wage share of zero");
-  EXPECT_EQ(stdout_up_to_the_stop(path), "\r\n          51  -0.250000    \r\n");
+  // The standard output of SHAD2 up to its stop, kept in the file.
+  EXPECT_EQ(testing_support::read_file(path), "\r\n          51  -0.250000    \r\n");
   std::remove(path.c_str());
 }
 
