@@ -124,7 +124,10 @@ TEST(NoAllocation, WholeExampleRunFromTheInitialSteadyStateToTheLastReport) {
 
   // The counter sees allocations: a vector would be one.
   g_counting = true;
-  delete new int(1);
+  // A call of operator new itself, which no compiler may leave out as it may
+  // a new-expression whose object is never used.
+  void* volatile p = ::operator new(sizeof(int));
+  ::operator delete(p);
   char* volatile c = static_cast<char*>(std::malloc(8));
   std::free(c);
   g_counting = false;
