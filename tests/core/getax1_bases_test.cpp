@@ -4,6 +4,7 @@
 // factors of an endogenous term, solved from the base or the square sum.
 #include <gtest/gtest.h>
 
+#include "budget_year.h"
 #include "core/econ_fixture.h"
 #include "core/getax1.h"
 #include "model/model_state.h"
@@ -13,28 +14,13 @@ namespace {
 
 using namespace testing_fixture;
 
-void all_factors(float v) {
-  for (auto* f : {&FCM, &FCA, &FWM, &FWA, &FYM, &FYA, &FKM, &FKA}) fill_column(f->v, 56 * 151, v);
-}
-
 // Year t of an open economy with DAMP 1 (every factor lands on its target in
 // one call), capital 10 in every year, q = 1 and no expensing value (capital
 // income taxed at the household level), no debt, no labour, no tax levied,
 // purchases REV(0) and a given deficit of 0: the requirement is the
 // purchases. The return to capital MPK and the interest rate RATE differ.
 void budget_year(int32_t t, float purchases, float mpk, float rate) {
-  fresh_state();
-  set_popn(0.0f);
-  RS = 0.03f;
-  DAMP = 1.0f;
-  all_factors(1.0f);
-  for (int32_t y = 0; y <= 150; ++y) {
-    KSTOCK(y) = 10.0f;
-    TOBQ(y) = 1.0f;
-  }
-  set_flat_wages(t, 1.0f);
-  fill_column(&LEIS(1, t), 56, 1.0f);
-  REV(0) = purchases;
+  testing_fixture::budget_year(t, purchases);
   MPK(t) = mpk;
   RATE(t) = rate;
 }
