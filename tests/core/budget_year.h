@@ -32,4 +32,16 @@ inline void budget_year(int32_t t, float purchases) {
   REV(0) = purchases;
 }
 
+// Year t with its deficit left to the budget and a proportional consumption
+// tax left open on consumption 10 (one household at age 1), raising all the
+// revenue: GETAX1 solves its rate from the requirement of the call before,
+// so the factors show that requirement / 10.
+inline void open_consumption_tax_year(int32_t t) {
+  DEFRAT(t) = -1.0f;
+  CAGG(t) = 10.0f;
+  CONS(1, t) = 10.0f;
+  TAXPAR(1, t) = -1.0f;
+  REVSHR(1, t) = 1.0f;
+}
+
 }  // namespace morva::testing_fixture

@@ -5,6 +5,7 @@
 // from the requirement of the call before.
 #include <gtest/gtest.h>
 
+#include "budget_year.h"
 #include "core/econ_fixture.h"
 #include "core/getax1.h"
 #include "model/model_state.h"
@@ -13,10 +14,6 @@ namespace morva {
 namespace {
 
 using namespace testing_fixture;
-
-void all_factors(float v) {
-  for (auto* f : {&FCM, &FCA, &FWM, &FWA, &FYM, &FYA, &FKM, &FKA}) fill_column(f->v, 56 * 151, v);
-}
 
 // Slips caught: (1 - DEFRAT(0)) applied in year 0 (a requirement of 1.8 at
 // a ratio of 0.4, 6 at the marker -1), the year-0 requirement set only for a
@@ -48,11 +45,7 @@ TEST(Getax1Requirement, YearZeroRequiresItsOutlaysWhateverItsDebtRatio) {
     EXPECT_EQ(REV(0), 0.0f) << ratio;  // no tax levied in year 0
     // Year 5: endogenous deficit, a proportional consumption tax open on a
     // base of 10, alpha = requirement / 10.
-    DEFRAT(5) = -1.0f;
-    CAGG(5) = 10.0f;
-    CONS(1, 5) = 10.0f;
-    TAXPAR(1, 5) = -1.0f;
-    REVSHR(1, 5) = 1.0f;
+    open_consumption_tax_year(5);
     GETAX1(0, 5);
     for (int32_t a : {1, 2, 55}) {
       EXPECT_NEAR(FCM(a, 5), 1.3f, 1e-6f) << "debt ratio " << ratio << " age " << a;

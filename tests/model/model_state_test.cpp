@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/budget_year.h"
 #include "core/getax1.h"
 #include "model/solver_memory.h"
 
@@ -63,11 +64,7 @@ TEST(ModelState, ClearStateZeroesTheWholeStateAndThePrivateValues) {
   GETAX1(0, 7);
   clear_state();
   budget_year(5);
-  DEFRAT(5) = -1.0f;
-  CAGG(5) = 10.0f;
-  CONS(1, 5) = 10.0f;
-  TAXPAR(1, 5) = -1.0f;
-  REVSHR(1, 5) = 1.0f;
+  testing_fixture::open_consumption_tax_year(5);
   GETAX1(0, 5);
   EXPECT_EQ(FCM(1, 5), 1.0f);
   EXPECT_EQ(REV(5), 0.0f);
