@@ -19,20 +19,6 @@ inline int32_t year_of_age(int32_t a0, int32_t y0, int32_t k) {
   return t > 150 ? 150 : t;
 }
 
-// Year of the age after k, by the same rule (used to compound interest; at
-// k = 55 it is the year after the last age).
-inline int32_t next_age_year(int32_t a0, int32_t y0, int32_t k) {
-  return year_of_age(a0, y0, k + 1);
-}
-
-// Year of the age before k: the year of age k less one, at least 0, and 150
-// once y0 + k - a0 lies past 150. It equals the year of age k - 1.
-inline int32_t prev_age_year(int32_t a0, int32_t y0, int32_t k) {
-  if (y0 + k - a0 >= 151) return 150;
-  const int32_t t = year_of_age(a0, y0, k) - 1;
-  return t < 0 ? 0 : t;
-}
-
 // Index of the household's benefit earnings base in BEN: the year in which it
 // is aged 55, capped at 159; 0 for the initial steady state. The bases are
 // stored under the same index (solve_cohort in transition_sweep.cpp; 1..10

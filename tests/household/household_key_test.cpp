@@ -5,7 +5,9 @@
 namespace morva {
 namespace {
 
-// Year of an age, of the next and of the previous age, for every kind of key.
+// Year of an age, of the age after it (where interest is compounded; at 55
+// the year after the last age) and of the age before it, for every kind of
+// key.
 struct AgeCase {
   int32_t a0, y0, k;
   int32_t year, next, prev;
@@ -37,19 +39,8 @@ TEST(HouseholdKey, YearsOfAnAgeAndItsNeighbours) {
   for (const AgeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "key (" << c.a0 << "," << c.y0 << ") age " << c.k);
     EXPECT_EQ(year_of_age(c.a0, c.y0, c.k), c.year);
-    EXPECT_EQ(next_age_year(c.a0, c.y0, c.k), c.next);
-    EXPECT_EQ(prev_age_year(c.a0, c.y0, c.k), c.prev);
-  }
-}
-
-TEST(HouseholdKey, PreviousAgeYearIsTheYearOfThePreviousAge) {
-  const int32_t keys[][2] = {{1, 0},   {1, 1},   {1, 96}, {1, 100},
-                             {1, 149}, {1, 150}, {2, 1},  {30, 1}};
-  for (const auto& key : keys) {
-    for (int32_t k = key[0] + 1; k <= 55; ++k) {
-      EXPECT_EQ(prev_age_year(key[0], key[1], k), year_of_age(key[0], key[1], k - 1))
-          << "key (" << key[0] << "," << key[1] << ") age " << k;
-    }
+    EXPECT_EQ(year_of_age(c.a0, c.y0, c.k + 1), c.next);
+    EXPECT_EQ(year_of_age(c.a0, c.y0, c.k - 1), c.prev);
   }
 }
 
