@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +138,35 @@ void refuse_input_file(int fd, int input_fd, const char* path) {
       "the same file as the input file morva.inp (a link); the reports would be written over "
       "the input",
       path, kReportUnit);
+}
+
+// The report file opened on fd must not be the standard output (as after
+// `morva > morva.out`): what the run writes there would land over the
+// reports. It is refused before anything is cut.
+void refuse_standard_output(int fd, const char* path) {
+  struct stat out, std_out;
+  if (::fstat(fd, &out) != 0 || !S_ISREG(out.st_mode)) return;
+  if (::fstat(1, &std_out) != 0) return;
+  if (out.st_dev != std_out.st_dev || out.st_ino != std_out.st_ino) return;
+  ::close(fd);
+  fatal_io(
+      "the same file as the standard output; the output of the run would be written over the "
+      "reports",
+      path, kReportUnit);
+}
+
+// A regular report file is locked for the whole run, so that a second run
+// writing the same file is refused before it cuts anything and the two
+// reports are not spliced. A device (such as /dev/null) may take the lines
+// of any number of runs and is not locked. A file system that cannot lock
+// leaves the file unlocked: it can still take the reports.
+void lock_report_file(int fd, const char* path) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  ::close(fd);
+  fatal_io("another run is writing the report file; two runs would mix their reports", path,
+           kReportUnit);
 }
 
 Chan* chan_of(Channel ch) {
@@ -340,13 +370,18 @@ void reopen_report_file(const char* path, int input_fd) {
     struct stat st;
     if (err == ENXIO && ::stat(path, &st) == 0 && S_ISFIFO(st.st_mode))
       fatal_io("the report file is a FIFO that no process reads", path, kReportUnit);
+    if (err == ENXIO && ::stat(path, &st) == 0 && S_ISSOCK(st.st_mode))
+      fatal_io("the report file is a socket, which cannot take the reports", path, kReportUnit);
+    // Only a missing file is told to exist; any other reason stands alone.
     char what[160];
-    std::snprintf(what, sizeof what, "the report file cannot be opened (%s); it must already exist",
-                  std::strerror(err));
+    std::snprintf(what, sizeof what, "the report file cannot be opened (%s)%s", std::strerror(err),
+                  err == ENOENT ? "; it must already exist" : "");
     fatal_io(what, path, kReportUnit);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   refuse_input_file(fd, input_fd, path);
+  refuse_standard_output(fd, path);
+  lock_report_file(fd, path);
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
 }
 

@@ -16,9 +16,11 @@ enum class Channel { Report, Stdout };
 void open_report_console(const char* device = "/dev/tty");
 
 // Closes the terminal channel and opens the report channel on the existing
-// file morva.out; its old content is cut at the first write. A missing file,
-// or one that is the file open on input_fd (the input file, when one is
-// given), is a fatal stop naming it and unit 5, with nothing cut. Tests
+// file morva.out; its old content is cut at the first write. A file that is
+// missing or cannot be opened, that is the file open on input_fd (the input
+// file, when one is given) or the standard output, or that another run is
+// writing (a regular file stays locked while it is open), is a fatal stop
+// naming it and unit 5, with nothing cut. Tests
 // capture the report channel by pointing it at a temporary file and reading
 // it after close_all_channels().
 void reopen_report_file(const char* path = "morva.out", int input_fd = -1);

@@ -19,9 +19,9 @@ PrivateBlock reg(&last, sizeof last);
 
 [[noreturn]] void record_error(const char* what) {
   char buf[200];
-  std::snprintf(buf, sizeof buf, "%s (series record %d %d on line %d)", what,
+  std::snprintf(buf, sizeof buf, "%s (series record %d %d on line %llu)", what,
                 static_cast<int>(last.y1), static_cast<int>(last.y2),
-                static_cast<int>(record_line()));
+                static_cast<unsigned long long>(record_line()));
   input_file_error(buf);
 }
 

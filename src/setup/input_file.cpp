@@ -1,5 +1,8 @@
 #include "setup/input_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +24,19 @@ struct Reader {
   std::FILE* f = nullptr;
   int back = 0;  // one character pushed back on the logical stream, 0 = none
   bool has_back = false;
-  int32_t line = 1;      // line of the next character
-  int32_t rec_line = 0;  // line on which the last record began
+  // Line numbers count in 64 bits: no file has lines enough to overflow them.
+  uint64_t line = 1;      // line of the next character
+  uint64_t rec_line = 0;  // line on which the last record began
 };
 Reader g;
 
 int raw_get() {
   int c = std::getc(g.f);
-  if (c == EOF && std::ferror(g.f)) input_file_error("the file cannot be read");
+  if (c == EOF && std::ferror(g.f)) {
+    char what[160];
+    std::snprintf(what, sizeof what, "the file cannot be read (%s)", std::strerror(errno));
+    input_file_error(what);
+  }
   return c;
 }
 
@@ -106,7 +114,8 @@ void quote_item(Item item, char* out, size_t cap) {
   char shown[4 * 40 + 1];
   quote_item(item, shown, sizeof shown);
   char buf[300];
-  std::snprintf(buf, sizeof buf, "%s \"%s\" on line %d", what, shown, static_cast<int>(g.line));
+  std::snprintf(buf, sizeof buf, "%s \"%s\" on line %llu", what, shown,
+                static_cast<unsigned long long>(g.line));
   input_file_error(buf);
 }
 
@@ -179,7 +188,20 @@ void open_input_file(const char* path) {
   close_input_file();
   g = Reader{};
   g.f = std::fopen(path, "rb");
-  if (g.f == nullptr) fatal_io("the input file does not exist or cannot be opened", path, kUnit);
+  // A directory opens, but no line can be read from it: it is refused here
+  // with its reason, as a file that cannot be opened is.
+  int err = g.f == nullptr ? errno : 0;
+  struct stat st;
+  if (g.f != nullptr && ::fstat(::fileno(g.f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    err = EISDIR;
+    close_input_file();
+  }
+  if (err == 0) return;
+  // Only a missing file is told to exist; any other reason stands alone.
+  char what[160];
+  std::snprintf(what, sizeof what, "the input file cannot be opened (%s)%s", std::strerror(err),
+                err == ENOENT ? "; it must exist" : "");
+  fatal_io(what, path, kUnit);
 }
 
 void close_input_file() {
@@ -191,8 +213,12 @@ int input_file_descriptor() {
   return g.f != nullptr ? ::fileno(g.f) : -1;
 }
 
-int32_t record_line() {
+uint64_t record_line() {
   return g.rec_line;
+}
+
+void set_input_line(uint64_t line) {
+  g.line = line;
 }
 
 void read_record(const ReadTarget* targets, size_t n) {
@@ -205,8 +231,8 @@ void read_record(const ReadTarget* targets, size_t n) {
     while (is_blank(c) || c == '\n') c = get();
     if (c == kEnd) {
       char buf[120];
-      std::snprintf(buf, sizeof buf, "end of file inside a record (line %d)",
-                    static_cast<int>(g.line));
+      std::snprintf(buf, sizeof buf, "end of file inside a record (line %llu)",
+                    static_cast<unsigned long long>(g.line));
       input_file_error(buf);
     }
     if (!started) {

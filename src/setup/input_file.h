@@ -15,8 +15,9 @@
 
 namespace morva {
 
-// Opens morva.inp in the current directory; a missing file is a fatal stop
-// naming it and unit 10. Reading starts at the first line.
+// Opens morva.inp in the current directory; a file that is missing, cannot
+// be opened or is a directory is a fatal stop naming it, the reason and
+// unit 10. Reading starts at the first line.
 void open_input_file(const char* path = "morva.inp");
 void close_input_file();
 
@@ -41,7 +42,11 @@ inline void read_record(std::initializer_list<ReadTarget> targets) {
 
 // The line of the input file on which the last record read began (1-based),
 // for messages about its values.
-int32_t record_line();
+uint64_t record_line();
+
+// Sets the number of the line the next character read is on: lets a test
+// take the counter past 2^32 without reading so many lines.
+void set_input_line(uint64_t line);
 
 // Stops the run with a message about the input file (unit 10).
 [[noreturn]] void input_file_error(const char* what);

@@ -190,6 +190,49 @@ TEST(FreeFormat, ANulInsideAValueStopsTheRun) {
               testing::ExitedWithCode(4), "unit 10.*morva\\.inp.*\"0\\.3\\\\x005\"");
 }
 
+// The line counter past 2^32 (2^32 + 7 is line 4294967303): a 32-bit signed
+// counter shows it negative, an unsigned one as 7, a counter cut to int
+// when printed likewise. Each message that names a line is checked.
+TEST(FreeFormat, LineNumbersPastTwoToTheThirtySecondAreShownWhole) {
+  struct Case {
+    const char* name;
+    std::string text;
+    void (*read)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a bad item", "1 2x\n",
+       [] {
+         float a = 0.0f, b = 0.0f;
+         read_record({a, b});
+       },
+       "\"2x\" on line 4294967303"},
+      {"the end of the file inside a record", "1\n",
+       [] {
+         float a = 0.0f, b = 0.0f;
+         read_record({a, b});
+       },
+       "end of file inside a record \\(line 4294967304\\)"},
+      {"a series record's year out of range", "0 151 1 1\n",
+       [] {
+         Year y;
+         GETWT(y);
+       },
+       "series record 0 151 on line 4294967303\\)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+        {
+          clear_state();
+          open_text(c.text);
+          set_input_line(4294967303ull);
+          c.read();
+        },
+        testing::ExitedWithCode(4), c.message);
+  }
+}
+
 TEST(FreeFormat, IntegerTargetsTruncateTowardZero) {
   clear_state();
   open_text("-3.9 7.99 2147483647 -2147483648.5\n");

@@ -52,7 +52,7 @@ std::string make_folder() {
 }
 
 // Reads the regular files of the folder (a symbolic link by its target's
-// content), then removes the folder.
+// content), then removes the folder and what it holds.
 std::map<std::string, std::string> collect_and_remove(const std::string& dir) {
   std::map<std::string, std::string> files;
   std::vector<std::string> names;
@@ -68,7 +68,9 @@ std::map<std::string, std::string> collect_and_remove(const std::string& dir) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files[name] = slurp(path);
   }
-  for (const std::string& name : names) ::unlink((dir + "/" + name).c_str());
+  // An empty folder inside (a test's directory named as a file) goes too.
+  for (const std::string& name : names)
+    if (::unlink((dir + "/" + name).c_str()) != 0) ::rmdir((dir + "/" + name).c_str());
   ::rmdir(dir.c_str());
   return files;
 }
@@ -112,6 +114,12 @@ bool pump(int fd, std::string& into) {
   ::close(err_w);
   for (const int fd : job.closed) ::close(fd);
   if (::chdir(dir.c_str()) != 0) ::_exit(127);
+  if (!job.stdout_file.empty()) {
+    const int mode = O_WRONLY | O_CREAT | (job.stdout_append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(job.stdout_file.c_str(), mode, 0644);
+    if (fd < 0 || ::dup2(fd, 1) < 0) ::_exit(127);
+    if (fd != 1) ::close(fd);
+  }
   const std::string prog = job.program.empty() ? MORVA_BIN : job.program;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(prog.c_str()));

@@ -61,6 +61,11 @@ struct RunSpec {
   int timeout_s = 600;               // longest whole run; then the program is killed
   long file_size_limit = -1;         // bytes: the program's file-size limit (ulimit -f); -1: none
   std::vector<int> ignored_signals;  // started with these ignored, as by nohup
+  // Non-empty: the standard output goes to this file in the folder, made or
+  // cut as by the shell's ">" (appended to as by ">>" with stdout_append),
+  // and `out` stays empty.
+  std::string stdout_file;
+  bool stdout_append = false;
   // Called with the folder once the files are in it, before the program
   // starts (e.g. to make a FIFO there).
   std::function<void(const std::string& dir)> prepare;

@@ -6,7 +6,12 @@
 //         the standard output, then waits for an interrupt.
 //   fill: sends the report to morva.out and writes numbered lines there
 //         without end.
+//   hold: sends the report to morva.out and writes a line there, then runs
+//         the probe in mode "once" in the same folder, waits for it and
+//         writes its exit status to the standard output.
+//   once: sends the report to morva.out, writes a line there and ends.
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -25,6 +30,28 @@ int main(int argc, char** argv) {
     write_free(Channel::Report, {int32_t{3}, 0.5f});
     write_record(Channel::Stdout, R"((1X, "waiting"))");
     for (;;) ::pause();
+  }
+  if (std::strcmp(mode, "hold") == 0) {
+    reopen_report_file("morva.out");
+    write_record(Channel::Report, R"((1X, "first run"))");
+    flush_report_channel();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl(argv[0], argv[0], "once", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 3;
+    write_record(Channel::Stdout, R"((1X, "second run exit ", I3))",
+                 {int32_t{WEXITSTATUS(status)}});
+    close_all_channels();
+    return 0;
+  }
+  if (std::strcmp(mode, "once") == 0) {
+    reopen_report_file("morva.out");
+    write_record(Channel::Report, R"((1X, "second run"))");
+    close_all_channels();
+    return 0;
   }
   if (std::strcmp(mode, "fill") == 0) {
     reopen_report_file("morva.out");
