@@ -14,15 +14,6 @@ namespace morva {
 
 namespace {
 
-// The revenue requirement outlives the call: a year whose deficit is left to
-// the budget has none of its own and solves its endogenous terms from the
-// requirement of the call before (and so across the solvers).
-struct Private {
-  float REVREQ;
-};
-Private priv;
-PrivateBlock reg(&priv, sizeof priv);
-
 // Net-of-tax factors stay within [0.15, 1.05].
 constexpr float kNetLow = 0.15f;
 constexpr float kNetHigh = 1.05f;
@@ -253,8 +244,8 @@ void GETAX1(int32_t final_switch, int32_t t) {
   const float invk = (POPN1 * KSTOCK(tnext) - KSTOCK(t)) / KSTOCK(t);
   const float adjc = BEE * 0.5f * ipow(invk, 2);
 
-  if (!deficit_endogenous) priv.REVREQ = (1.0f - DEFRAT(t)) * gexp;
-  if (t == 0) priv.REVREQ = gexp;
+  if (!deficit_endogenous) REVREQ = (1.0f - DEFRAT(t)) * gexp;
+  if (t == 0) REVREQ = gexp;
 
   float taxbas[4];
   float taxsq[4];
@@ -301,7 +292,9 @@ void GETAX1(int32_t final_switch, int32_t t) {
     sweep(c, j, alpha, beta);
   }
 
-  const float revrem = priv.REVREQ - c.totrev;
+  // A year whose deficit is left to the budget has no requirement of its
+  // own: its endogenous terms raise what is left of the last one set.
+  const float revrem = REVREQ - c.totrev;
 
   // Second pass: each endogenous tax raises its share of what is left.
   for (int32_t j = 1; j <= 4; ++j) {
@@ -348,7 +341,7 @@ void GETAX1(int32_t final_switch, int32_t t) {
     REV(0) = c.totrev;
     return;
   }
-  REV(t) = deficit_endogenous ? c.totrev : priv.REVREQ;
+  REV(t) = deficit_endogenous ? c.totrev : REVREQ;
   DEBT(tnext) = (DEBT(t) * KSTOCK(t) + gexp - REV(t)) / KSTOCK(tnext);
   finite_or_stop(REV(t), "GETAX1", "revenue requirement is not a finite number");
   finite_or_stop(DEBT(tnext), "GETAX1", "government debt is not a finite number");

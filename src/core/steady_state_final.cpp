@@ -36,7 +36,7 @@ void solve_household() {
 
 void GETSSF() {
   SW.ITERF = 0.0f;
-  IRESET = 1;
+  IRESET = kShadowResetSteadyState;
   // The debt ratio and payroll tax of year 0 start the whole path.
   for (int32_t t = 0; t <= 150; ++t) {
     DEBT(t) = DEFRAT(0);

@@ -20,7 +20,7 @@ void ss_solve_household(int32_t t) {
   CONS(1, t) = xf * pv;
   GETCTR(h);
   SHAD2(IRESET, h);
-  IRESET = 0;
+  IRESET = kShadowContinue;
 }
 
 }  // namespace morva

@@ -68,7 +68,7 @@ void GETSSB() {
   LABOR(0) = 20.0f;
   LAB45(0) = 20.0f;
   SW.ITERS = 0.0f;
-  IRESET = 1;
+  IRESET = kShadowResetSteadyState;
   SSTAX(0) = 2.0f * REPRAT(0) / 9.0f;
   if (RS == 0.0f) MPK(0) = 0.072f;
   DEBT(0) = DEFRAT(0);

@@ -60,7 +60,7 @@ void trn_q_path() {
     const float qp1 = q_target(j, jp1);
     const float qp2 = q_target(jp1, jp2);
 
-    if (SW.NPASS == 2) {
+    if (trn_first_sweep()) {
       TOBQ(j) = q0;
     } else {
       // The year's own gap weighs 0.12 in all, each neighbour's gap 0.02.

@@ -3,7 +3,15 @@
 
 #include <cstdint>
 
+#include "model/model_state.h"
+
 namespace morva {
+
+// Whether the sweep under way is the transition's first (no sweep completed
+// yet): it sets q to its targets and solves each household twice.
+inline bool trn_first_sweep() {
+  return SW.ITERT == 0;
+}
 
 // First guess of the path: geometric growth of the aggregates, straight
 // lines for the profiles; resets the sweep counter and asks the first sweep

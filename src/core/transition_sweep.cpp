@@ -97,8 +97,8 @@ int32_t trn_clear_markets() {
 }
 
 void trn_sweep() {
-  if (SW.ITERT > 0) {
-    IRESET = 0;
+  if (!trn_first_sweep()) {
+    IRESET = kShadowContinue;
     SW.NPASS = 1;
   }
   trn_factor_prices();
