@@ -9,17 +9,16 @@
 #include "model/int_power.h"
 #include "model/model_state.h"
 #include "model/ordered_sum.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
 namespace {
 
-// Net-of-tax factors stay within [0.15, 1.05].
-constexpr float kNetLow = 0.15f;
-constexpr float kNetHigh = 1.05f;
+// A net-of-tax factor clamped into its bounds.
 inline float clamp_net(float f) {
-  const float g = f <= kNetLow ? kNetLow : f;
-  return f > kNetHigh ? kNetHigh : g;
+  const float g = f <= kNetFactorLow ? kNetFactorLow : f;
+  return f > kNetFactorHigh ? kNetFactorHigh : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
@@ -135,8 +134,8 @@ void sweep_tax(Call& c, float alpha, float beta) {
   // The clamp leaves a factor within its bounds as it is (a factor on a
   // bound is the bound itself): the factors are clamped only when one of
   // them is outside the bounds or not a number.
-  const uint32_t lo = std::bit_cast<uint32_t>(kNetLow);
-  const uint32_t hi = std::bit_cast<uint32_t>(kNetHigh);
+  const uint32_t lo = std::bit_cast<uint32_t>(kNetFactorLow);
+  const uint32_t hi = std::bit_cast<uint32_t>(kNetFactorHigh);
   uint32_t out = 0;
   for (int32_t i = 0; i < 55; ++i) {
     const float by = beta * y[i];
@@ -220,7 +219,7 @@ void GETAX1(int32_t final_switch, int32_t t) {
   Call c;
   c.t = t;
   c.final_switch = final_switch;
-  c.damp = 0.6f;
+  c.damp = kTaxFactorDamp;
   if (RS != 0.0f) c.damp = DAMP;
   c.keep = 1.0f - c.damp;
 

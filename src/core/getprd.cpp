@@ -4,6 +4,7 @@
 
 #include "model/fatal.h"
 #include "model/model_state.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
@@ -19,7 +20,7 @@ constexpr float kFourThirds = 4.0f / 3.0f;
 // technology at the year's capital-labour ratio (closed economy), or the wage
 // that the factor-price frontier gives at the world return (open economy).
 void GETPRD(int32_t t) {
-  if (KSTOCK(t) < 0.01f && RS == 0.0f) KSTOCK(t) = KSTOCK(0);
+  if (KSTOCK(t) < kCapitalRestart && RS == 0.0f) KSTOCK(t) = KSTOCK(0);
   WRATE(t) = 1.0f;
 
   if (RS == 0.0f) {

@@ -16,6 +16,7 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
@@ -62,7 +63,7 @@ void GETSSF() {
     finite_or_stop(RATE(150), kWhere, "interest rate of year 150 is not a finite number");
 
     SW.NPASS = 2;
-    if (std::fabs(MPK(150) - OLDMPK) < 0.01f) SW.NPASS = 1;
+    if (std::fabs(MPK(150) - OLDMPK) < kSecondSolveRateGap) SW.NPASS = 1;
     OLDMPK = MPK(150);
 
     for (int32_t i = 1; i <= SW.NPASS; ++i) solve_household();
@@ -75,7 +76,7 @@ void GETSSF() {
     float flag = 0.0f;
     REPEAT(0, 150, flag);
     if (flag == 0.0f) break;
-    if (SW.ITERF > 200.0f) break;
+    if (SW.ITERF > kSteadyStatePassCap) break;
   }
 
   write_record(Channel::Report, R"((/, "*", 8X, "REV=", F9.4, "      L=", F9.4))",

@@ -18,6 +18,7 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
@@ -85,7 +86,7 @@ void GETSSB() {
     GETAX1(0, 0);
 
     SW.NPASS = 2;
-    if (std::fabs(MPK(0) - OLDMPK) < 0.01f) SW.NPASS = 1;
+    if (std::fabs(MPK(0) - OLDMPK) < kSecondSolveRateGap) SW.NPASS = 1;
     OLDMPK = MPK(0);
 
     ssb_solve_households(SW.NPASS);
@@ -98,7 +99,7 @@ void GETSSB() {
     float flag = 0.0f;
     REPEAT(0, 0, flag);
     if (flag == 0.0f) break;
-    if (SW.ITERS > 200.0f) break;
+    if (SW.ITERS > kSteadyStatePassCap) break;
 
     write_free(Channel::Report, {SW.ITERS, KSTOCK(0), LABOR(0)});
     GETPRD(0);

@@ -10,6 +10,7 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
@@ -64,9 +65,9 @@ void trn_q_path() {
       TOBQ(j) = q0;
     } else {
       // The year's own gap weighs 0.12 in all, each neighbour's gap 0.02.
-      TOBQ(j) = TOBQ(j) + 0.1f * (q0 - TOBQ(j)) +
-                0.02f * ((qp2 - TOBQ(jp2)) + (qp1 - TOBQ(jp1)) + (q0 - TOBQ(j)) +
-                         (qm1 - TOBQ(jm1)) + (qm2 - TOBQ(jm2)));
+      TOBQ(j) = TOBQ(j) + kQOwnWeight * (q0 - TOBQ(j)) +
+                kQNeighbourWeight * ((qp2 - TOBQ(jp2)) + (qp1 - TOBQ(jp1)) + (q0 - TOBQ(j)) +
+                                     (qm1 - TOBQ(jm1)) + (qm2 - TOBQ(jm2)));
     }
     finite_or_stop(TOBQ(j), kWhere, "Tobin's q is not a finite number");
 
@@ -86,7 +87,7 @@ void trn_rate_path() {
     if (TOBQ(j) == 0.0f) fatal_stop(kWhere, "Tobin's q 0 in the rate path");
     const float inv = ((1.0f + POPN) * KSTOCK(jp1) - KSTOCK(j)) / KSTOCK(j);
     RATE(j) = ((TOBQ(jp1) - TOBQ(j)) / net + MPK(j) + 0.5f * BEE * (inv * inv)) / TOBQ(j);
-    if (RATE(j) < -0.5f) RATE(j) = -0.5f;
+    if (RATE(j) < kRateFloor) RATE(j) = kRateFloor;
     finite_or_stop(RATE(j), kWhere, "interest rate is not a finite number");
   }
 }

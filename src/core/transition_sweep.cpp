@@ -18,15 +18,13 @@
 #include "household/utility.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
 namespace morva {
 
 namespace {
-
-// The last sweep that may be followed by another one.
-constexpr int32_t kLastRepeatedSweep = 1000;
 
 void write_capital_lines() {
   write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
