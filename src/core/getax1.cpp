@@ -4,6 +4,7 @@
 
 #include "core/age_terms.h"
 #include "core/disco.h"
+#include "household/household_key.h"
 #include "model/bulk_checks.h"
 #include "model/fatal.h"
 #include "model/int_power.h"
@@ -37,13 +38,6 @@ struct Call {
   float totrev;
   float bassum[4];
 };
-
-// Generation number of the household aged a in year t, the index of SSRAT.
-inline int32_t generation(const Call& c, int32_t a) {
-  if (c.t == 0) return 0;
-  if (c.final_switch == 1) return 204;
-  return c.t - a + 55;
-}
 
 // The bases of the four taxes at every age of year t: consumption, labour
 // earnings, income (labour earnings alone when capital income is taxed at the
@@ -80,7 +74,7 @@ void payroll_part(const Call& c, float* ss) {
   const float working = sstax * 1.0f;
   const float retired = sstax * 0.0f;
   if (t == 0 || c.final_switch == 1) {
-    const float r = SSRAT(generation(c, 1)) - 1.0f;
+    const float r = SSRAT(generation_number(1, t, c.final_switch == 1)) - 1.0f;
     for (int32_t i = 0; i < 45; ++i) ss[i] = working * r;
     for (int32_t i = 45; i < 55; ++i) ss[i] = retired * r;
     return;

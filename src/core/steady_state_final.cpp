@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/disco.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
@@ -56,10 +57,10 @@ void GETSSF() {
     GETPRD(150);
     GETWAG(150);
     GETAX1(1, 150);
-    EXPVAL(150) = (2.0f - FKA(1, 150) - FYA(1, 150)) * EXPRAT(150);
-    TOBQ(150) = 1.0f - EXPVAL(150) + (FKA(1, 150) + FYA(1, 150) - 1.0f) * BEE * POPN;
+    EXPVAL(150) = expensing_value(150);
+    TOBQ(150) = steady_state_q(150);
     if (TOBQ(150) == 0.0f) fatal_stop(kWhere, "Tobin's q of year 150 is 0");
-    RATE(150) = (0.5f * BEE * (POPN * POPN) + MPK(150)) / TOBQ(150);
+    RATE(150) = steady_state_rate(150);
     finite_or_stop(RATE(150), kWhere, "interest rate of year 150 is not a finite number");
 
     SW.NPASS = 2;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/disco.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
@@ -42,13 +43,9 @@ void ssb_renormalise_technology() {
   if (!(x > 0.0f) || !std::isfinite(x)) {
     fatal_stop(kWhere, "capital-labour ratio not positive when the technology is normalised");
   }
-  if (SIGMA == 1.0f) {
-    ATECH = 1.0f / (0.75f * std::pow(x, 0.25f));
-  } else {
-    if (SIGMA == 0.0f) fatal_stop(kWhere, "elasticity of substitution SIGMA is 0");
-    ATECH = 1.0f / (0.75f * std::pow(0.25f * std::pow(x, 1.0f - 1.0f / SIGMA) + 0.75f,
-                                     1.0f / (SIGMA - 1.0f)));
-  }
+  if (SIGMA == 0.0f) fatal_stop(kWhere, "elasticity of substitution SIGMA is 0");
+  // The scale at which the wage rate is 1.
+  ATECH = 1.0f / ces_wage(1.0f, x);
   finite_or_stop(ATECH, kWhere, "technology scale is not a finite number");
 }
 
@@ -78,10 +75,10 @@ void GETSSB() {
   for (;;) {
     if (AIN == 1.0f && RS == 0.0f) ssb_renormalise_technology();
     GETWAG(0);
-    EXPVAL(0) = (2.0f - FKA(1, 0) - FYA(1, 0)) * EXPRAT(0);
-    TOBQ(0) = 1.0f - EXPVAL(0) + (FKA(1, 0) + FYA(1, 0) - 1.0f) * BEE * POPN;
+    EXPVAL(0) = expensing_value(0);
+    TOBQ(0) = steady_state_q(0);
     if (TOBQ(0) == 0.0f) fatal_stop(kWhere, "Tobin's q of year 0 is 0");
-    RATE(0) = (0.5f * BEE * (POPN * POPN) + MPK(0)) / TOBQ(0);
+    RATE(0) = steady_state_rate(0);
     finite_or_stop(RATE(0), kWhere, "interest rate of year 0 is not a finite number");
     GETAX1(0, 0);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
 #include "core/transition_steps.h"
@@ -17,11 +18,6 @@ namespace morva {
 namespace {
 
 constexpr const char* kWhere = "GETTRN";
-
-// Tax value of expensing that year s + 1 takes.
-float expensing_value(int32_t s) {
-  return (2.0f - FKA(1, s) - FYA(1, s)) * EXPRAT(s);
-}
 
 // q target of year t after year p: 1 plus the marginal adjustment cost of
 // the net investment rate from p to t after the firm-level net factor of
@@ -73,7 +69,7 @@ void trn_q_path() {
 
     // Year 150 holds the steady-state q under the current tax factors, or
     // the final steady state's own q while its debt ratio is unchanged.
-    TOBQ(150) = 1.0f - EXPVAL(150) + (FKA(1, 150) + FYA(1, 150) - 1.0f) * BEE * POPN;
+    TOBQ(150) = steady_state_q(150);
     if (DEBT(150) == DEBTF150) TOBQ(150) = QF150;
   }
 }
