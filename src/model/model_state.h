@@ -13,6 +13,9 @@ namespace morva {
 
 using Year = RealSeries<0, 150>;
 
+// The parameters. INPUT stores GAMMA and RHO as entered; INIT
+// (set_up_constants) then replaces them in place: from the end of the set-up
+// on GAMMA holds 1/gamma and RHO holds 1 - 1/rho.
 struct Params {
   float GAMMA, RHO, ALPHA, SIGMA;
   int32_t NMM, JUMP;
