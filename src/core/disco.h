@@ -12,7 +12,9 @@ namespace morva {
 
 // Sum over ages 1..n of a per-age quantity raised to the power p, weighted by
 // (1 + r)^(1 - a); x is the age-1 element of year t's column (modes 1-3).
-// p is 1 or 2 and n at most 55: any other value stops the run.
+// p is 1 or 2 and n at most 55: any other value stops the run. Reads WAGE
+// (modes 2, 3 and 5), HTIME, and in mode 4 ASSET, LEIS and MPK of year t, in
+// mode 5 LEIS along the cohort's years; writes nothing.
 float DISCO(int32_t p, int32_t n, int32_t mode, float r, int32_t t, const float* x);
 
 // The weights (1 + r)^(1 - a) of ages a = 1..55 as DISCO takes them: the

@@ -4,31 +4,22 @@
 
 #include "core/age_terms.h"
 #include "core/disco.h"
+#include "household/household_key.h"
 #include "model/bulk_checks.h"
 #include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 #include "model/ordered_sum.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
 namespace {
 
-// The revenue requirement outlives the call: a year whose deficit is left to
-// the budget has none of its own and solves its endogenous terms from the
-// requirement of the call before (and so across the solvers).
-struct Private {
-  float REVREQ;
-};
-Private priv;
-PrivateBlock reg(&priv, sizeof priv);
-
-// Net-of-tax factors stay within [0.15, 1.05].
-constexpr float kNetLow = 0.15f;
-constexpr float kNetHigh = 1.05f;
+// A net-of-tax factor clamped into its bounds.
 inline float clamp_net(float f) {
-  const float g = f <= kNetLow ? kNetLow : f;
-  return f > kNetHigh ? kNetHigh : g;
+  const float g = f <= kNetFactorLow ? kNetFactorLow : f;
+  return f > kNetFactorHigh ? kNetFactorHigh : g;
 }
 
 // Working values of one call, shared by the four age sweeps.
@@ -47,13 +38,6 @@ struct Call {
   float totrev;
   float bassum[4];
 };
-
-// Generation number of the household aged a in year t, the index of SSRAT.
-inline int32_t generation(const Call& c, int32_t a) {
-  if (c.t == 0) return 0;
-  if (c.final_switch == 1) return 204;
-  return c.t - a + 55;
-}
 
 // The bases of the four taxes at every age of year t: consumption, labour
 // earnings, income (labour earnings alone when capital income is taxed at the
@@ -90,7 +74,7 @@ void payroll_part(const Call& c, float* ss) {
   const float working = sstax * 1.0f;
   const float retired = sstax * 0.0f;
   if (t == 0 || c.final_switch == 1) {
-    const float r = SSRAT(generation(c, 1)) - 1.0f;
+    const float r = SSRAT(generation_number(1, t, c.final_switch == 1)) - 1.0f;
     for (int32_t i = 0; i < 45; ++i) ss[i] = working * r;
     for (int32_t i = 45; i < 55; ++i) ss[i] = retired * r;
     return;
@@ -144,8 +128,8 @@ void sweep_tax(Call& c, float alpha, float beta) {
   // The clamp leaves a factor within its bounds as it is (a factor on a
   // bound is the bound itself): the factors are clamped only when one of
   // them is outside the bounds or not a number.
-  const uint32_t lo = std::bit_cast<uint32_t>(kNetLow);
-  const uint32_t hi = std::bit_cast<uint32_t>(kNetHigh);
+  const uint32_t lo = std::bit_cast<uint32_t>(kNetFactorLow);
+  const uint32_t hi = std::bit_cast<uint32_t>(kNetFactorHigh);
   uint32_t out = 0;
   for (int32_t i = 0; i < 55; ++i) {
     const float by = beta * y[i];
@@ -229,7 +213,7 @@ void GETAX1(int32_t final_switch, int32_t t) {
   Call c;
   c.t = t;
   c.final_switch = final_switch;
-  c.damp = 0.6f;
+  c.damp = kTaxFactorDamp;
   if (RS != 0.0f) c.damp = DAMP;
   c.keep = 1.0f - c.damp;
 
@@ -253,8 +237,8 @@ void GETAX1(int32_t final_switch, int32_t t) {
   const float invk = (POPN1 * KSTOCK(tnext) - KSTOCK(t)) / KSTOCK(t);
   const float adjc = BEE * 0.5f * ipow(invk, 2);
 
-  if (!deficit_endogenous) priv.REVREQ = (1.0f - DEFRAT(t)) * gexp;
-  if (t == 0) priv.REVREQ = gexp;
+  if (!deficit_endogenous) REVREQ = (1.0f - DEFRAT(t)) * gexp;
+  if (t == 0) REVREQ = gexp;
 
   float taxbas[4];
   float taxsq[4];
@@ -301,7 +285,9 @@ void GETAX1(int32_t final_switch, int32_t t) {
     sweep(c, j, alpha, beta);
   }
 
-  const float revrem = priv.REVREQ - c.totrev;
+  // A year whose deficit is left to the budget has no requirement of its
+  // own: its endogenous terms raise what is left of the last one set.
+  const float revrem = REVREQ - c.totrev;
 
   // Second pass: each endogenous tax raises its share of what is left.
   for (int32_t j = 1; j <= 4; ++j) {
@@ -348,7 +334,7 @@ void GETAX1(int32_t final_switch, int32_t t) {
     REV(0) = c.totrev;
     return;
   }
-  REV(t) = deficit_endogenous ? c.totrev : priv.REVREQ;
+  REV(t) = deficit_endogenous ? c.totrev : REVREQ;
   DEBT(tnext) = (DEBT(t) * KSTOCK(t) + gexp - REV(t)) / KSTOCK(tnext);
   finite_or_stop(REV(t), "GETAX1", "revenue requirement is not a finite number");
   finite_or_stop(DEBT(tnext), "GETAX1", "government debt is not a finite number");

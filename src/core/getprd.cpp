@@ -4,6 +4,7 @@
 
 #include "model/fatal.h"
 #include "model/model_state.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
@@ -15,24 +16,28 @@ constexpr float kFourThirds = 4.0f / 3.0f;
 
 }  // namespace
 
+float ces_wage(float scale, float x) {
+  if (SIGMA == 1.0f) return scale * 0.75f * std::pow(x, 0.25f);
+  return scale * 0.75f *
+         std::pow(0.25f * std::pow(x, 1.0f - 1.0f / SIGMA) + 0.75f, 1.0f / (SIGMA - 1.0f));
+}
+
 // Wage rate and return to capital of year t: marginal products of the CES
 // technology at the year's capital-labour ratio (closed economy), or the wage
 // that the factor-price frontier gives at the world return (open economy).
 void GETPRD(int32_t t) {
-  if (KSTOCK(t) < 0.01f && RS == 0.0f) KSTOCK(t) = KSTOCK(0);
+  if (KSTOCK(t) < kCapitalRestart && RS == 0.0f) KSTOCK(t) = KSTOCK(0);
   WRATE(t) = 1.0f;
 
   if (RS == 0.0f) {
     if (!(LABOR(t) > 0.0f)) fatal_stop("GETPRD", "labour supply of the year is not positive");
     if (!(KSTOCK(t) > 0.0f)) fatal_stop("GETPRD", "capital stock of the year is not positive");
     const float x = KSTOCK(t) / LABOR(t);
+    if (SIGMA == 0.0f) fatal_stop("GETPRD", "elasticity of substitution SIGMA is zero");
+    WRATE(t) = ces_wage(ATECH, x);
     if (SIGMA == 1.0f) {
-      WRATE(t) = ATECH * 0.75f * std::pow(x, 0.25f);
       MPK(t) = ATECH * 0.25f * std::pow(x, -0.75f);
     } else {
-      if (SIGMA == 0.0f) fatal_stop("GETPRD", "elasticity of substitution SIGMA is zero");
-      WRATE(t) = ATECH * 0.75f *
-                 std::pow(0.25f * std::pow(x, 1.0f - 1.0f / SIGMA) + 0.75f, 1.0f / (SIGMA - 1.0f));
       MPK(t) = WRATE(t) * std::pow(LABOR(t) / KSTOCK(t), 1.0f / SIGMA) / 3;
     }
     finite_or_stop(WRATE(t), "GETPRD", "wage rate is not a finite number");

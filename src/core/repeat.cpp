@@ -4,6 +4,7 @@
 #include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
@@ -53,26 +54,27 @@ void REPEAT(int32_t mode, int32_t t, float& flag) {
   // (steady state) or 2 * TOL (transition year) against the mean.
   const float diff = k - kold;
   const float sum = k + kold;
-  if ((diff < 0.0f ? -diff : diff) > TOL * ipow(0.5f, 1 - mode) * (sum < 0.0f ? -sum : sum)) {
+  if ((diff < 0.0f ? -diff : diff) >
+      TOL * ipow(kToleranceBase, 1 - mode) * (sum < 0.0f ? -sum : sum)) {
     verdict = 1.0f;
   }
 
-  if (LABOR(t) < 5.0f) LABOR(t) = 5.0f;
+  if (LABOR(t) < kLabourFloor) LABOR(t) = kLabourFloor;
   LABOR(t) = lold + (LABOR(t) - lold) * DAMP;
 
-  float kmin = 0.5f * LABOR(t);
-  if (RS > 0.0f) kmin = -999.0f;
+  float kmin = kCapitalFloorShare * LABOR(t);
+  if (RS > 0.0f) kmin = kOpenCapitalFloor;
   if (k < kmin) k = kmin;
   KSTOCK(t) = kold + (k - kold) * DAMP;
 
   flag = verdict;
 
   // Leisure above the endowment with a positive shadow wage: not settled.
-  const float hmax = HTIME + 5.0e-5f;
+  const float hmax = HTIME + kShadowSlack;
   const float* shadw = &SHADW(1, t);
   const float* leis = &LEIS(1, t);
   int32_t unsettled = 0;
-  for (int32_t i = 0; i < 55; ++i) unsettled |= (shadw[i] > 5.0e-5f) & (leis[i] > hmax);
+  for (int32_t i = 0; i < 55; ++i) unsettled |= (shadw[i] > kShadowSlack) & (leis[i] > hmax);
   if (unsettled != 0) flag = 1.0f;
 }
 

@@ -6,6 +6,9 @@
 
 namespace morva {
 
+// Reads LEIS, ASSET, SHADW, TOBQ, DEBT, RATE and the firm-level factors of
+// year t, TRNEW, TR0 and VDEBT (mode 1), TOL, DAMP and RS. Writes LABOR(t),
+// LAB45(t), KSTOCK(t) and, in mode 1, VDEBT(t).
 void REPEAT(int32_t mode, int32_t t, float& flag);
 
 }  // namespace morva

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/disco.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
@@ -16,6 +17,7 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
@@ -36,7 +38,7 @@ void solve_household() {
 
 void GETSSF() {
   SW.ITERF = 0.0f;
-  IRESET = 1;
+  IRESET = kShadowResetSteadyState;
   // The debt ratio and payroll tax of year 0 start the whole path.
   for (int32_t t = 0; t <= 150; ++t) {
     DEBT(t) = DEFRAT(0);
@@ -55,14 +57,14 @@ void GETSSF() {
     GETPRD(150);
     GETWAG(150);
     GETAX1(1, 150);
-    EXPVAL(150) = (2.0f - FKA(1, 150) - FYA(1, 150)) * EXPRAT(150);
-    TOBQ(150) = 1.0f - EXPVAL(150) + (FKA(1, 150) + FYA(1, 150) - 1.0f) * BEE * POPN;
+    EXPVAL(150) = expensing_value(150);
+    TOBQ(150) = steady_state_q(150);
     if (TOBQ(150) == 0.0f) fatal_stop(kWhere, "Tobin's q of year 150 is 0");
-    RATE(150) = (0.5f * BEE * (POPN * POPN) + MPK(150)) / TOBQ(150);
+    RATE(150) = steady_state_rate(150);
     finite_or_stop(RATE(150), kWhere, "interest rate of year 150 is not a finite number");
 
     SW.NPASS = 2;
-    if (std::fabs(MPK(150) - OLDMPK) < 0.01f) SW.NPASS = 1;
+    if (std::fabs(MPK(150) - OLDMPK) < kSecondSolveRateGap) SW.NPASS = 1;
     OLDMPK = MPK(150);
 
     for (int32_t i = 1; i <= SW.NPASS; ++i) solve_household();
@@ -75,7 +77,7 @@ void GETSSF() {
     float flag = 0.0f;
     REPEAT(0, 150, flag);
     if (flag == 0.0f) break;
-    if (SW.ITERF > 200.0f) break;
+    if (SW.ITERF > kSteadyStatePassCap) break;
   }
 
   write_record(Channel::Report, R"((/, "*", 8X, "REV=", F9.4, "      L=", F9.4))",

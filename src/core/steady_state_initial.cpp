@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/disco.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
@@ -18,6 +19,7 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
@@ -41,13 +43,9 @@ void ssb_renormalise_technology() {
   if (!(x > 0.0f) || !std::isfinite(x)) {
     fatal_stop(kWhere, "capital-labour ratio not positive when the technology is normalised");
   }
-  if (SIGMA == 1.0f) {
-    ATECH = 1.0f / (0.75f * std::pow(x, 0.25f));
-  } else {
-    if (SIGMA == 0.0f) fatal_stop(kWhere, "elasticity of substitution SIGMA is 0");
-    ATECH = 1.0f / (0.75f * std::pow(0.25f * std::pow(x, 1.0f - 1.0f / SIGMA) + 0.75f,
-                                     1.0f / (SIGMA - 1.0f)));
-  }
+  if (SIGMA == 0.0f) fatal_stop(kWhere, "elasticity of substitution SIGMA is 0");
+  // The scale at which the wage rate is 1.
+  ATECH = 1.0f / ces_wage(1.0f, x);
   finite_or_stop(ATECH, kWhere, "technology scale is not a finite number");
 }
 
@@ -68,7 +66,7 @@ void GETSSB() {
   LABOR(0) = 20.0f;
   LAB45(0) = 20.0f;
   SW.ITERS = 0.0f;
-  IRESET = 1;
+  IRESET = kShadowResetSteadyState;
   SSTAX(0) = 2.0f * REPRAT(0) / 9.0f;
   if (RS == 0.0f) MPK(0) = 0.072f;
   DEBT(0) = DEFRAT(0);
@@ -77,15 +75,15 @@ void GETSSB() {
   for (;;) {
     if (AIN == 1.0f && RS == 0.0f) ssb_renormalise_technology();
     GETWAG(0);
-    EXPVAL(0) = (2.0f - FKA(1, 0) - FYA(1, 0)) * EXPRAT(0);
-    TOBQ(0) = 1.0f - EXPVAL(0) + (FKA(1, 0) + FYA(1, 0) - 1.0f) * BEE * POPN;
+    EXPVAL(0) = expensing_value(0);
+    TOBQ(0) = steady_state_q(0);
     if (TOBQ(0) == 0.0f) fatal_stop(kWhere, "Tobin's q of year 0 is 0");
-    RATE(0) = (0.5f * BEE * (POPN * POPN) + MPK(0)) / TOBQ(0);
+    RATE(0) = steady_state_rate(0);
     finite_or_stop(RATE(0), kWhere, "interest rate of year 0 is not a finite number");
     GETAX1(0, 0);
 
     SW.NPASS = 2;
-    if (std::fabs(MPK(0) - OLDMPK) < 0.01f) SW.NPASS = 1;
+    if (std::fabs(MPK(0) - OLDMPK) < kSecondSolveRateGap) SW.NPASS = 1;
     OLDMPK = MPK(0);
 
     ssb_solve_households(SW.NPASS);
@@ -98,7 +96,7 @@ void GETSSB() {
     float flag = 0.0f;
     REPEAT(0, 0, flag);
     if (flag == 0.0f) break;
-    if (SW.ITERS > 200.0f) break;
+    if (SW.ITERS > kSteadyStatePassCap) break;
 
     write_free(Channel::Report, {SW.ITERS, KSTOCK(0), LABOR(0)});
     GETPRD(0);

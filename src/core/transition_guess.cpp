@@ -62,7 +62,7 @@ void trn_guess() {
     }
   }
   KSTOCK(1) = KSTOCK(0);
-  IRESET = 150;
+  IRESET = kShadowResetTransition;
   SW.NPASS = 2;
 }
 

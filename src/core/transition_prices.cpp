@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/asset_prices.h"
 #include "core/getax1.h"
 #include "core/getprd.h"
 #include "core/transition_steps.h"
@@ -10,17 +11,13 @@
 #include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 
 namespace morva {
 
 namespace {
 
 constexpr const char* kWhere = "GETTRN";
-
-// Tax value of expensing that year s + 1 takes.
-float expensing_value(int32_t s) {
-  return (2.0f - FKA(1, s) - FYA(1, s)) * EXPRAT(s);
-}
 
 // q target of year t after year p: 1 plus the marginal adjustment cost of
 // the net investment rate from p to t after the firm-level net factor of
@@ -60,19 +57,19 @@ void trn_q_path() {
     const float qp1 = q_target(j, jp1);
     const float qp2 = q_target(jp1, jp2);
 
-    if (SW.NPASS == 2) {
+    if (trn_first_sweep()) {
       TOBQ(j) = q0;
     } else {
       // The year's own gap weighs 0.12 in all, each neighbour's gap 0.02.
-      TOBQ(j) = TOBQ(j) + 0.1f * (q0 - TOBQ(j)) +
-                0.02f * ((qp2 - TOBQ(jp2)) + (qp1 - TOBQ(jp1)) + (q0 - TOBQ(j)) +
-                         (qm1 - TOBQ(jm1)) + (qm2 - TOBQ(jm2)));
+      TOBQ(j) = TOBQ(j) + kQOwnWeight * (q0 - TOBQ(j)) +
+                kQNeighbourWeight * ((qp2 - TOBQ(jp2)) + (qp1 - TOBQ(jp1)) + (q0 - TOBQ(j)) +
+                                     (qm1 - TOBQ(jm1)) + (qm2 - TOBQ(jm2)));
     }
     finite_or_stop(TOBQ(j), kWhere, "Tobin's q is not a finite number");
 
     // Year 150 holds the steady-state q under the current tax factors, or
     // the final steady state's own q while its debt ratio is unchanged.
-    TOBQ(150) = 1.0f - EXPVAL(150) + (FKA(1, 150) + FYA(1, 150) - 1.0f) * BEE * POPN;
+    TOBQ(150) = steady_state_q(150);
     if (DEBT(150) == DEBTF150) TOBQ(150) = QF150;
   }
 }
@@ -86,7 +83,7 @@ void trn_rate_path() {
     if (TOBQ(j) == 0.0f) fatal_stop(kWhere, "Tobin's q 0 in the rate path");
     const float inv = ((1.0f + POPN) * KSTOCK(jp1) - KSTOCK(j)) / KSTOCK(j);
     RATE(j) = ((TOBQ(jp1) - TOBQ(j)) / net + MPK(j) + 0.5f * BEE * (inv * inv)) / TOBQ(j);
-    if (RATE(j) < -0.5f) RATE(j) = -0.5f;
+    if (RATE(j) < kRateFloor) RATE(j) = kRateFloor;
     finite_or_stop(RATE(j), kWhere, "interest rate is not a finite number");
   }
 }

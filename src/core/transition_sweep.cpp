@@ -10,23 +10,17 @@
 #include "core/repeat.h"
 #include "core/transition.h"
 #include "core/transition_steps.h"
-#include "household/consumption_profile.h"
-#include "household/household_cells.h"
-#include "household/life_cycle_path.h"
-#include "household/lifetime_resources.h"
-#include "household/shadow_wage.h"
+#include "household/household_plan.h"
 #include "household/utility.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 #include "reports/year_report.h"
 
 namespace morva {
 
 namespace {
-
-// The last sweep that may be followed by another one.
-constexpr int32_t kLastRepeatedSweep = 1000;
 
 void write_capital_lines() {
   write_record(Channel::Report, R"((1X, "CAPITAL:", 6F12.5))",
@@ -44,24 +38,14 @@ void solve_cohort(int32_t j) {
   // Indexes 1..10 are filled by the initial steady state (GETSSB).
   const float s = DISCO(1, 45, 5, 0.0f, j, &LEIS(1, j));
   BEN(std::min(j + 10, 159)) = WRATE(j) * s / 45.0f;
-  HouseholdSolve h;
-  gather_solve(h, 1, j);
-  PVGEN(j + 55) = GETPV1(h);
-  const float x = GETX1(h);
-  CONS(1, j) = PVGEN(j + 55) * x;
-  GETCTR(h);
-  SHAD2(IRESET, h);
+  PVGEN(j + 55) = plan_household(1, j, IRESET).pv;
 }
 
 // One solve of the household aged i in year 1, whose key is (i, 1).
 void solve_alive(int32_t i) {
-  HouseholdSolve h;
-  gather_solve(h, i, 1);
-  PVGEN(i) = GETPV1(h);
-  X1OLD(i) = GETX1(h);
-  CONS(i, 1) = PVGEN(i) * X1OLD(i);
-  GETCTR(h);
-  SHAD2(IRESET, h);
+  const HouseholdPlan p = plan_household(i, 1, IRESET);
+  PVGEN(i) = p.pv;
+  X1OLD(i) = p.x;
 }
 
 }  // namespace
@@ -97,8 +81,8 @@ int32_t trn_clear_markets() {
 }
 
 void trn_sweep() {
-  if (SW.ITERT > 0) {
-    IRESET = 0;
+  if (!trn_first_sweep()) {
+    IRESET = kShadowContinue;
     SW.NPASS = 1;
   }
   trn_factor_prices();

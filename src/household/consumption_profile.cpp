@@ -15,14 +15,14 @@ namespace {
 constexpr const char* kWhere = "GETX1";
 
 // DELTA1^n for n = 0..54, each a factor more than the one before, formed
-// again only when DELTA1 changes (compared bit for bit).
+// again only when DELTA1 changes (compared bit for bit): a memo of its
+// argument alone, which never needs clearing.
 struct DeltaPowers {
   bool filled;
   uint32_t key;
   float p[kLastAge];
 };
 DeltaPowers delta_powers;
-PrivateBlock delta_reg(&delta_powers, sizeof delta_powers);
 
 const float* delta1_powers(float delta1) {
   DeltaPowers& d = delta_powers;

@@ -10,6 +10,7 @@ namespace morva {
 
 // The solve's plan: fills h.x, h.leisure_price, h.leisure_ratio and h.crat,
 // and CRAT(a0..55); returns the first-age consumption per unit of resources.
+// Reads ALPHA, ALT, GAMMA, GAMNEG, VEXP, RHOM1, RHOV and DELTA1.
 float GETX1(HouseholdSolve& h);
 
 // The same for the household (a0, y0), its cells gathered for this call.

@@ -134,7 +134,9 @@ struct HouseholdSolve {
   float crat[kAgeSlots];
 };
 
-// Fills h with the key and the cells of the household (a0, y0).
+// Fills h with the key and the cells of the household (a0, y0). Reads its
+// ages' CONS, LEIS, ASSET, WAGE, SHADW, RATE, SSTAX, REPRAT and tax factors;
+// writes nothing.
 void gather_solve(HouseholdSolve& h, int32_t a0, int32_t y0);
 
 // Stores the path's consumption and leisure (h.cons, h.leis) and the wealth

@@ -9,7 +9,10 @@ namespace morva {
 
 // The solve's path from its plan (GETX1's) and the first-age consumption
 // CONS(a0, y0): stores consumption, leisure and wealth in the tables and
-// consumption and leisure in h.cons and h.leis, and the bequest.
+// consumption and leisure in h.cons and h.leis, and the bequest. Reads
+// CONS(a0, y0), ALPHA, ALT, VEXP, HTIME, BEN, BEQ, ASSET0, TRNEW and TROLD;
+// writes CONS, LEIS and ASSET along the household's ages and BEQ of the year
+// it is 55.
 void GETCTR(HouseholdSolve& h);
 
 // The same for the household (a0, y0), its cells gathered and the leisure

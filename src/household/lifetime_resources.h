@@ -8,6 +8,8 @@
 namespace morva {
 
 // The present value of the solve's household, from its gathered cells.
+// Reads BEN, BEQ, ASSET0, TRNEW, TROLD, HTIME and the firm-level factors;
+// writes nothing.
 float GETPV1(const HouseholdSolve& h);
 
 // The same for the household (a0, y0), its cells gathered for this call.

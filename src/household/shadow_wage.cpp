@@ -4,6 +4,7 @@
 #include "household/powers.h"
 #include "model/fatal.h"
 #include "model/model_state.h"
+#include "model/solver_settings.h"
 #include "model/text_record.h"
 
 namespace morva {
@@ -55,7 +56,7 @@ void SHAD2(int32_t& reset, const HouseholdSolve& h) {
   int32_t flagged = 0;
   for (int32_t a = first; a <= kLastAge; ++a) {
     const float target = alpha * h.fcm[a] / h.mnet[a] * pw[a] - h.wage[a];
-    const float w = 0.6f * target + (1.0f - 0.6f) * h.shadw[a];
+    const float w = kShadowWageDamp * target + (1.0f - kShadowWageDamp) * h.shadw[a];
     const bool kept = !(cons[a] > 0.0f);
     sw[a] = kept ? h.shadw[a] : w < 0.0f ? 0.0f : w;
     flagged |= kept | (h.mnet[a] == 0.0f) | !(base[a] > 0.0f) | !(sw[a] - sw[a] == 0.0f);

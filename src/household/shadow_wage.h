@@ -8,7 +8,9 @@
 namespace morva {
 
 // The update of the solve's household from the consumption and leisure the
-// solve holds (those GETCTR has just stored).
+// solve holds (those GETCTR has just stored). Reads ALPHA, RHOV, HTIME and
+// KSTART; writes SHADW along the household's ages and RETAGE and KSTART of
+// its generation slot. `reset` (IRESET) above 0 restarts the bookkeeping.
 void SHAD2(int32_t& reset, const HouseholdSolve& h);
 
 // The same for the household (a0, y0), its cells gathered for this call.

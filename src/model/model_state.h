@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
+#include "model/solver_memory.h"
 #include "model/tables.h"
 
 namespace morva {
 
 using Year = RealSeries<0, 150>;
 
+// The parameters. INPUT stores GAMMA and RHO as entered; INIT
+// (set_up_constants) then replaces them in place: from the end of the set-up
+// on GAMMA holds 1/gamma and RHO holds 1 - 1/rho.
 struct Params {
   float GAMMA, RHO, ALPHA, SIGMA;
   int32_t NMM, JUMP;
@@ -71,14 +75,30 @@ struct Welfare {
   float WELF;
 };
 
+// OUTPUT writes the ratios of each year it reports; PUTSER reads them.
 struct Ratios {
   Year YRATIO, SAVRAT;
+  // Income of year 0, the denominator of every YRATIO: OUTPUT of year 0
+  // writes it, OUTPUT of every later year reads it.
+  float Y0;
 };
 
-// Values the three solvers keep between calls and hand on to each other.
-struct SolverMemory {
-  int32_t IRESET;
-  float OLDMPK, QF150, DEBTF150;
+// The last series record GETWT read and its slope: GETWT writes and reads it,
+// since an empty item of a record keeps the previous record's value.
+struct SeriesRecord {
+  int32_t Y1, Y2;
+  float V1, V2, S;
+};
+
+// Values the set-up keeps from one step to the next.
+struct SetUpMemory {
+  // Answer to the introduction question (1 = Y): INPUT has the parameter
+  // dialogue write it; the regime dialogue reads it.
+  int32_t INTRO;
+  // Maxi-min value of the input file, 0 unless the file gave one:
+  // read_input_regime writes it, INPUT reads it (NMM = 1 when positive).
+  float XNMM;
+  SeriesRecord LASTWT;
 };
 
 struct ModelState {
@@ -92,20 +112,16 @@ struct ModelState {
   Welfare WELFARE;
   Ratios RATIOS;
   SolverMemory SOLVER;
+  SolverWork WORK;
+  SetUpMemory SETUP;
 };
 
 extern ModelState M;
 
-// Clears the whole state back to its start-of-program zeros, together with
-// the private values that routines keep between calls. Used by tests; a run
-// starts from the zeros of static storage.
+// Clears the whole state, the solvers' and the set-up's memory included,
+// back to its start-of-program zeros. Used by tests; a run starts from the
+// zeros of static storage.
 void clear_state();
-
-// Registers a routine's persistent private values so that clear_state() also
-// zeroes them. Call from a static initializer of the routine's file.
-struct PrivateBlock {
-  PrivateBlock(void* p, unsigned long size);
-};
 
 // Field names, as every routine uses them.
 inline float& GAMMA = M.PARAMS.GAMMA;
@@ -197,10 +213,17 @@ inline float& WELF = M.WELFARE.WELF;
 
 inline auto& YRATIO = M.RATIOS.YRATIO;
 inline auto& SAVRAT = M.RATIOS.SAVRAT;
+inline float& Y0 = M.RATIOS.Y0;
 
 inline int32_t& IRESET = M.SOLVER.IRESET;
 inline float& OLDMPK = M.SOLVER.OLDMPK;
 inline float& QF150 = M.SOLVER.QF150;
 inline float& DEBTF150 = M.SOLVER.DEBTF150;
+inline float& REVREQ = M.SOLVER.REVREQ;
+inline SolverWork& SW = M.WORK;
+
+inline int32_t& INTRO = M.SETUP.INTRO;
+inline float& XNMM = M.SETUP.XNMM;
+inline SeriesRecord& LASTWT = M.SETUP.LASTWT;
 
 }  // namespace morva

@@ -13,14 +13,6 @@ namespace morva {
 
 namespace {
 
-// Kept between calls: the income of year 0, the denominator of every income
-// ratio. Set by the report of year 0, which comes first in every run.
-struct Private {
-  float Y0;
-};
-Private priv;
-PrivateBlock reg(&priv, sizeof priv);
-
 constexpr const char* kWhere = "OUTPUT";
 
 // The ages whose profiles the report shows.
@@ -92,9 +84,10 @@ void OUTPUT(int32_t year_code, int32_t number) {
   if (Y == 0.0f) fatal_stop(kWhere, "zero income in the reported year");
 
   const float save = 1.0f - (CAGG(t) + REV(0) + DEBT(0) * KSTOCK(0) * (POPN - RATE(0))) / Y;
-  if (c == 0) priv.Y0 = Y;
-  if (priv.Y0 == 0.0f) fatal_stop(kWhere, "year reported before the initial steady state");
-  const float yratio = Y / priv.Y0;
+  // The report of year 0 comes first in every run and keeps its income.
+  if (c == 0) Y0 = Y;
+  if (Y0 == 0.0f) fatal_stop(kWhere, "year reported before the initial steady state");
+  const float yratio = Y / Y0;
   const float CURACT = -(POPN1 * capital_gap(JP) - capital_gap(t)) / Y;
 
   need_finite(save);

@@ -10,7 +10,8 @@ namespace morva {
 // each setting its years on the straight line between its two values, the
 // block ending with its first record whose last year is 150. Years that no
 // record covers are 0. An empty item of a record keeps the value of the same
-// item in the previous record read, in this block or an earlier one.
+// item in the previous record read, in this block or an earlier one. Reads
+// and writes LASTWT, that previous record.
 void GETWT(Year& series);
 
 }  // namespace morva

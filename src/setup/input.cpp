@@ -10,19 +10,6 @@
 
 namespace morva {
 
-namespace {
-
-// INPUT's own values: the answer to the introduction question (1 = Y) and
-// the maxi-min value of the input file, 0 unless the file gave one.
-struct InputPrivate {
-  int32_t INTRO;
-  float XNMM;
-};
-InputPrivate priv;
-PrivateBlock reg(&priv, sizeof priv);
-
-}  // namespace
-
 void read_input_settings() {
   GETWT(REPRAT);
   GETWT(RSTAX);
@@ -48,7 +35,7 @@ void read_input_regime() {
   RS = rs;
   ALT = alt;
   BEE = bee;
-  priv.XNMM = xnmm;
+  XNMM = xnmm;
 
   GETWT(DEFRAT);
   GETWT(EXPRAT);
@@ -80,12 +67,12 @@ void INPUT() {
     read_input_regime();
     if (const char* refused = check_file_values()) input_file_error(refused);
   } else {
-    parameter_dialogue(priv.INTRO);
+    parameter_dialogue(INTRO);
   }
 
   if (YESNO(" Output to morva.out? (Y or N)") == 1)
     reopen_report_file("morva.out", input_file_descriptor());
-  if (priv.XNMM > 0.0f) NMM = 1;
+  if (XNMM > 0.0f) NMM = 1;
 }
 
 }  // namespace morva

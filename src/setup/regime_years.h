@@ -1,5 +1,6 @@
 // Year-range operations on the fiscal regime: the fourteen values of a year
-// are DEFRAT, EXPRAT, TAXPAR(1..8) and REVSHR(1..4).
+// are DEFRAT, EXPRAT, TAXPAR(1..8) and REVSHR(1..4). Both routines read and
+// write those fourteen values and nothing else.
 #pragma once
 
 #include <cstdint>

@@ -45,7 +45,7 @@ class TransitionPrices : public testing::Test {
 };
 
 TEST_F(TransitionPrices, FirstSweepSetsQToItsTargets) {
-  SW.NPASS = 2;
+  SW.ITERT = 0;  // the first sweep
   trn_q_path();
   for (int32_t t = 1; t <= 149; ++t) ASSERT_EQ(EXPVAL(t), ev(t - 1)) << t;
   EXPECT_EQ(EXPVAL(150), ev(150));
@@ -58,7 +58,7 @@ TEST_F(TransitionPrices, FirstSweepSetsQToItsTargets) {
 }
 
 TEST_F(TransitionPrices, FinalQIsKeptWhileTheFinalDebtIsUnchanged) {
-  SW.NPASS = 2;
+  SW.ITERT = 0;  // the first sweep
   DEBT(150) = 0.3f;
   DEBTF150 = 0.3f;
   QF150 = 1.234f;
@@ -78,7 +78,7 @@ TEST_F(TransitionPrices, LaterSweepMovesALoneGapByTwelvePercent) {
   }
   const float d = -0.1f;
   TOBQ(75) = 1.0f - d;
-  SW.NPASS = 1;
+  SW.ITERT = 1;  // a later sweep
   trn_q_path();
   // The gap weighs 0.1 + 0.02. The neighbours before it see that gap with
   // weight 0.02 and move first, which feeds back only in second order.
@@ -106,7 +106,7 @@ TEST_F(TransitionPrices, ClippedNeighboursEnterOnceForEachPositionTheyFill) {
   DEBT(150) = 0.2f;
   DEBTF150 = 0.2f;
   QF150 = 1.0f + e;
-  SW.NPASS = 1;
+  SW.ITERT = 1;  // a later sweep
   trn_q_path();
   // Year 1: year 0 fills both places before it, each with the gap -e.
   EXPECT_NEAR(TOBQ(1), 1.0f - 0.04f * e, 1e-6f);
@@ -123,7 +123,7 @@ TEST_F(TransitionPrices, NoAdjustmentCostNoExpensingGivesQOneAndRateMpk) {
     EXPRAT(t) = 0.0f;
     MPK(t) = 0.03f + 0.0001f * static_cast<float>(t);
   }
-  SW.NPASS = 2;
+  SW.ITERT = 0;  // the first sweep
   trn_q_path();
   trn_rate_path();
   for (int32_t j = 1; j <= 150; ++j) {

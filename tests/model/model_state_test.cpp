@@ -22,12 +22,12 @@ TEST(ModelState, AgeYearTablesStoreOneYearContiguously) {
   EXPECT_EQ(&AVGTAX(150, 1) + 1, &AVGTAX(0, 2));
 }
 
-// Every byte of the model state, to the last field of the last record, and
-// the private values the routines keep between calls. Slips caught: a clear
-// of only part of the state, the routines' private values left as they are
-// (here the solvers' pass counters and the revenue requirement of the
-// budget, which a year with an endogenous deficit solves from).
-TEST(ModelState, ClearStateZeroesTheWholeStateAndThePrivateValues) {
+// Every byte of the model state, to the last field of the last record, the
+// solvers' and the set-up's memory included. Slips caught: a clear of only
+// part of the state, a kept value left as it is (here the solvers' pass
+// counters and the revenue requirement of the budget, which a year with an
+// endogenous deficit solves from).
+TEST(ModelState, ClearStateZeroesTheWholeStateAndTheKeptValues) {
   std::memset(static_cast<void*>(&M), 0x5a, sizeof M);
   SW.ITERS = 7.0f;
   SW.ITERF = 9.0f;
