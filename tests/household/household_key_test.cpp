@@ -29,6 +29,14 @@ TEST(HouseholdKey, YearsOfAnAgeAndItsNeighbours) {
       {1, 100, 51, 150, 150, 149},
       {1, 100, 52, 150, 150, 150},
       {1, 100, 55, 150, 150, 150},
+      // the last cohorts whose age 55 falls in year 149 and year 150, and
+      // the first whose age 55 lies past it (151, capped)
+      {1, 95, 55, 149, 150, 148},
+      {1, 96, 55, 150, 150, 149},
+      {1, 97, 55, 150, 150, 150},
+      // the first cohort of the transition, at its first and last ages
+      {1, 1, 1, 1, 2, 0},
+      {1, 1, 55, 55, 56, 54},
       // households alive in year 1
       {55, 1, 55, 1, 2, 0},
       {2, 1, 2, 1, 2, 0},
@@ -54,11 +62,10 @@ TEST(HouseholdKey, BenefitIndexSlotAndGenerationNumber) {
   const KeyCase cases[] = {
       {1, 0, 0, 55, 0},         // initial steady state
       {1, 150, 159, 205, 204},  // final steady state: 204 capped at 159
-      {1, 1, 55, 56, 55},      {1, 100, 154, 155, 154},
+      {1, 1, 55, 56, 55},      {1, 100, 154, 155, 154}, {1, 104, 158, 159, 158},
       {1, 105, 159, 160, 159},  // 159 without capping
       {1, 106, 159, 161, 160},  // 160 capped
-      {55, 1, 1, 55, 1},       {46, 1, 10, 46, 10},
-      {2, 1, 54, 2, 54},
+      {55, 1, 1, 55, 1},       {46, 1, 10, 46, 10},     {2, 1, 54, 2, 54},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "key (" << c.a0 << "," << c.y0 << ")");

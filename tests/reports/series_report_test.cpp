@@ -3,6 +3,7 @@
 #include "reports/series_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -209,6 +210,67 @@ TEST(SeriesReportDeath, ANonFiniteValueIsNotPrinted) {
   fill_series();
   SAVRAT(21) = INFINITY;
   EXPECT_EXIT(PUTSER(), ::testing::ExitedWithCode(4), "not a finite number");
+}
+
+// The years each report checks before it prints, at their ends: a value that
+// is not finite stops the run with its reason in the first and last year
+// printed, and one in a year next to them that is not printed (year 22 of
+// the ratios, year 0 of the capital series, the unused UOLD(56)) changes
+// nothing. A check over one year too few or too many shows.
+TEST(SeriesReportDeath, TheYearsCheckedAreTheYearsPrinted) {
+  struct Case {
+    const char* name;
+    void (*fill)();
+    void (*spoil)();
+    void (*report)();
+    const char* message;  // nullptr: the report is printed
+  };
+  const char* ratio = "morva: fatal error in PUTSER: an income ratio is not a finite number";
+  const char* saving = "morva: fatal error in PUTSER: a saving rate is not a finite number";
+  const char* capital =
+      "morva: fatal error in PUTSER: a value of the series is not a finite number";
+  const char* zero = "morva: fatal error in PUTUTL: zero lifetime utility of a generation";
+  const Case cases[] = {
+      {"income ratio of year 0", fill_series, [] { YRATIO(0) = std::nanf(""); }, PUTSER, ratio},
+      {"income ratio of year 21", fill_series, [] { YRATIO(21) = INFINITY; }, PUTSER, ratio},
+      {"income ratio of year 22", fill_series, [] { YRATIO(22) = std::nanf(""); }, PUTSER, nullptr},
+      {"saving rate of year 0", fill_series, [] { SAVRAT(0) = -INFINITY; }, PUTSER, saving},
+      {"saving rate of year 21", fill_series, [] { SAVRAT(21) = std::nanf(""); }, PUTSER, saving},
+      {"saving rate of year 22", fill_series, [] { SAVRAT(22) = INFINITY; }, PUTSER, nullptr},
+      {"capital of year 0", fill_series, [] { KSTOCK(0) = std::nanf(""); }, PUTSER, nullptr},
+      {"capital of year 1", fill_series, [] { KSTOCK(1) = std::nanf(""); }, PUTSER, capital},
+      {"capital of year 150", fill_series, [] { KSTOCK(150) = INFINITY; }, PUTSER, capital},
+      {"utility of the generation born in year -54", fill_utilities, [] { UOLD(1) = 0.0f; }, PUTUTL,
+       zero},
+      {"utility of the generation born in year 0", fill_utilities, [] { UOLD(55) = 0.0f; }, PUTUTL,
+       zero},
+      {"UOLD(56), not a generation of the table", fill_utilities, [] { UOLD(56) = 0.0f; }, PUTUTL,
+       nullptr},
+      {"utility of the cohort born in year 1", fill_utilities, [] { UCOH(1) = 0.0f; }, PUTUTL,
+       zero},
+      {"utility of the cohort born in year 150", fill_utilities, [] { UCOH(150) = 0.0f; }, PUTUTL,
+       zero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.message == nullptr) {
+      c.fill();
+      c.spoil();
+      ReportCapture out;
+      c.report();
+      EXPECT_FALSE(out.lines().empty());
+      continue;
+    }
+    EXPECT_EXIT(
+        {
+          setsid();  // without a controlling terminal the message goes to stderr
+          c.fill();
+          c.spoil();
+          ReportCapture out;
+          c.report();
+        },
+        ::testing::ExitedWithCode(4), c.message);
+  }
 }
 
 }  // namespace

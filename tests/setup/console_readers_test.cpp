@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace morva {
@@ -67,6 +68,27 @@ TEST(YesNoAnswer, OnlyUpperCaseYAndNAtTheStart) {
   for (const auto& c : cases) {
     EXPECT_EQ(yes_no_answer(c.line, std::strlen(c.line)), c.answer) << '"' << c.line << '"';
   }
+}
+
+// A whole-number answer at the ends of its range: the empty answer (any
+// value below 0) gives the question's default, a fraction is dropped, the
+// largest single-precision value below 2^31 is kept, and from 2^31 up the
+// answer is held at the largest 32-bit integer.
+TEST(WholeAnswer, EndsOfItsRange) {
+  struct Case {
+    float x;
+    int32_t whole;
+  };
+  const Case cases[] = {
+      {-1.0f, 150},
+      {0.0f, 0},
+      {0.99f, 0},
+      {20.9f, 20},
+      {2147483520.0f, 2147483520},
+      {2147483648.0f, INT32_MAX},
+      {1e30f, INT32_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(whole_answer(c.x, 150), c.whole) << c.x;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/model_state.h"
@@ -70,6 +71,13 @@ const SeriesCase kSeriesCases[] = {
     {"r* stands for r empty items", "0 150 0.3 0.3\n2* 0.4 0.4\n", 2, [](int32_t) { return 0.4f; }},
     {"an empty item before the first record read is 0", ",150,0.7,0.7\n", 1,
      [](int32_t) { return 0.7f; }},
+    // The first and last years a record may name, each alone; a record ending
+    // in year 149 does not end the block.
+    {"single records of years 0 and 150 around one ending in 149",
+     "0 0 0.4 0.9\n1 149 0.5 0.5\n150 150 0.7 0.2\n", 1,
+     [](int32_t t) { return t == 0     ? 0.4f
+                            : t == 150 ? 0.7f
+                                       : 0.5f; }},
 };
 
 class SeriesTable : public testing::TestWithParam<SeriesCase> {};
@@ -292,6 +300,91 @@ INSTANTIATE_TEST_SUITE_P(Records, ReadErrors, testing::ValuesIn(kErrorCases),
                          [](const testing::TestParamInfo<ErrorCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A literal text as a pattern of the death tests' regular expressions.
+std::string literal(const std::string& text) {
+  std::string re;
+  for (const char c : text) {
+    if (std::strchr(".[]{}()\\*+?^$|", c) != nullptr) re += '\\';
+    re += c;
+  }
+  return re;
+}
+
+void read_series(const std::string& text) {
+  setsid();  // without a controlling terminal the message goes to stderr
+  clear_state();
+  open_text(text);
+  Year s;
+  GETWT(s);
+}
+
+// The reason each stop gives, at the ends of the ranges the reader keeps:
+// years 0..150, at most 30 digits, items of at most 128 bytes, of which a
+// message shows at most the first 40.
+TEST(ReadErrorsDeath, TheReasonAtTheEndsOfEachRange) {
+  const std::string digits31(31, '1');
+  const std::string bytes128(128, '1');
+  const std::string bytes129(129, '1');
+  const std::string shown40(40, '1');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"year 151", "0 151 1 1\n", "a year outside 0..150 (series record 0 151 on line 1)"},
+      {"year -1", "0 10 1 1\n\n-1 150 1 1\n",
+       "a year outside 0..150 (series record -1 150 on line 3)"},
+      {"year -1 alone", "-1 -1 1 1\n", "a year outside 0..150 (series record -1 -1 on line 1)"},
+      {"year 151 alone", "151 151 1 1\n",
+       "a year outside 0..150 (series record 151 151 on line 1)"},
+      {"31 digits", "0 150 " + digits31 + " 1\n",
+       "more than 30 digits in the value \"" + digits31 + "\" on line 1"},
+      {"an item of 128 bytes", "0 150 " + bytes128 + " 1\n",
+       "more than 30 digits in the value \"" + shown40 + "\" on line 1"},
+      {"an item of 129 bytes", "0 150 " + bytes129 + " 1\n",
+       "item too long \"" + shown40 + "\" on line 1"},
+      {"end of file inside a record", "0 150\n0.5", "end of file inside a record (line 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(read_series(c.text), testing::ExitedWithCode(4),
+                literal("morva: I/O error on unit 10, file morva.inp: " + c.reason));
+  }
+}
+
+// A bad item is shown with printable ASCII (0x21..0x7e; a blank ends an item)
+// as it is, a backslash doubled and every other byte as \xNN: the bytes on
+// each side of the printable range, the top byte, and a cut after 40 bytes
+// that holds when every byte takes four characters.
+TEST(ReadErrorsDeath, TheBytesAMessageShowsEscaped) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string item;
+    std::string shown;
+  };
+  std::string escaped40;
+  for (int k = 0; k < 40; ++k) escaped40 += "\\x80";
+  const Case cases[] = {
+      {"5\x1f", "5\\x1f"},
+      {"5!", "5!"},
+      {"5~", "5~"},
+      {"5\x7f", "5\\x7f"},
+      {"5\x80", "5\\x80"},
+      {"5\xff", "5\\xff"},
+      {"5\\", "5\\\\"},
+      {"5\x01\x00"s, "5\\x01\\x00"},
+      {std::string(40, '\x80') + "Z", escaped40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EXIT(read_series("0 150 " + c.item + " 1\n"), testing::ExitedWithCode(4),
+                literal("morva: I/O error on unit 10, file morva.inp: not a number, or a bad "
+                        "character after a value: \"" +
+                        c.shown + "\" on line 1"));
+  }
+}
 
 }  // namespace
 }  // namespace morva

@@ -155,5 +155,29 @@ TEST_F(InputRun, MaxiMinYearOfTheDialogueIsKept) {
   EXPECT_EQ(NMM, 1);
 }
 
+// The file's maxi-min value at the edge of its rule: the switch is on for
+// any value above 0, however small, and off for 0 and below.
+TEST_F(InputRun, MaxiMinSwitchOfTheFileAboveZero) {
+  struct Case {
+    const char* value;
+    int32_t nmm;
+  };
+  const Case cases[] = {{"1E-30", 1}, {"0", 0}, {"-1E-30", 0}, {"-1", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string text = kFile;
+    text.replace(text.find("2 0.5"), 5, std::string("2 ") + c.value);
+    std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
+    clear_state();
+    Terminal term;
+    open_input_file();
+    term.type("Y\nN\n");
+    INPUT();
+    EXPECT_EQ(NMM, c.nmm);
+    close_input_file();
+    close_all_channels();
+  }
+}
+
 }  // namespace
 }  // namespace morva

@@ -101,5 +101,47 @@ TEST(InputFile, RegimeSeriesGoToTheirTargetsInTaxOrder) {
   }
 }
 
+// Every one of the fourteen regime series reaches its target in every year
+// from 0 to 150: each holds one value in year 0, another in years 1..149 and
+// a third in year 150, so a copy that starts at year 1 or stops at 149, or a
+// year shifted by one, shows.
+TEST(InputFile, RegimeSeriesAreCopiedInYears0To150) {
+  std::string text = "0 150 1 1\n0 150 2 2\n0.1 0.2 0.3 0.4 0.5\n4 5 6 7 8 9 10 11\n";
+  for (int32_t k = 1; k <= 14; ++k) {
+    const std::string v = std::to_string(k);
+    text +=
+        "0 0 1" + v + " 1" + v + "\n1 149 2" + v + " 2" + v + "\n150 150 3" + v + " 3" + v + "\n";
+  }
+  std::string path = testing::TempDir() + "morva_input_test_" + std::to_string(getpid()) + ".inp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+
+  clear_state();
+  open_input_file(path.c_str());
+  read_input_settings();
+  read_input_regime();
+  close_input_file();
+  // The targets in file order: the deficit ratio, the expensing rate, then
+  // for each tax its revenue share, proportional and progressive term.
+  for (const int32_t t : {0, 1, 149, 150}) {
+    SCOPED_TRACE("year " + std::to_string(t));
+    const float* got[14] = {&DEFRAT(t), &EXPRAT(t)};
+    for (int32_t j = 1; j <= 4; ++j) {
+      got[3 * j - 1] = &REVSHR(j, t);
+      got[3 * j] = &TAXPAR(j, t);
+      got[3 * j + 1] = &TAXPAR(j + 4, t);
+    }
+    // Series k holds 1k, 2k and 3k (digits side by side) in its three parts.
+    const float level = t == 0 ? 10.0f : t == 150 ? 30.0f : 20.0f;
+    for (int32_t k = 1; k <= 14; ++k) {
+      const float want =
+          k < 10 ? level + static_cast<float>(k) : 10.0f * level + static_cast<float>(k);
+      EXPECT_EQ(*got[k - 1], want) << "series " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morva

@@ -165,5 +165,27 @@ TEST_F(ParameterDialogue, WorldRateAgainstAGrossUpOfOneIsAskedAgain) {
   EXPECT_EQ(RS, 0.03f);
 }
 
+// The maxi-min year at the end of its range: 150 (and 150.9, truncated) is
+// taken, 151 is refused with its reason and the nine questions come again.
+TEST_F(ParameterDialogue, MaxiMinYearAtTheEndOfItsRange) {
+  struct Case {
+    const char* nmm;
+    bool refused;
+  };
+  const Case cases[] = {{"150", false}, {"150.9", false}, {"151", true}};
+  const char* reason = "Nmm = 151 cannot be used: the maxi-min year is at most 150";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nmm);
+    SetUp();
+    const std::string nine = std::string("\n\n\n\n") + c.nmm + "\n\n\n\n\n";
+    const std::string again = c.refused ? "\n\n\n\n\n\n\n\n\n" : "";
+    // An end of input stops a dialogue that asks for more than is answered.
+    const std::string out = run("N\nY\n" + nine + again + "Y\n" + kRegime + "\x04");
+    EXPECT_EQ(count_of(out, reason), c.refused ? 1 : 0);
+    EXPECT_EQ(count_of(out, "Gamma:"), c.refused ? 2 : 1);
+    EXPECT_EQ(NMM, c.refused ? 0 : 150);
+  }
+}
+
 }  // namespace
 }  // namespace morva

@@ -267,6 +267,202 @@ TEST_F(RegimeDialogue, BlendKeepsTheEndYearsExactly) {
   EXPECT_EQ(TAXPAR(2, 7), 0.45f);
 }
 
+// The fourteen values of a regime, each named by its field.
+struct RegimeField {
+  const char* name;
+  float& (*at)(int32_t t);
+};
+const RegimeField kFields[14] = {
+    {"DEFRAT", [](int32_t t) -> float& { return DEFRAT(t); }},
+    {"EXPRAT", [](int32_t t) -> float& { return EXPRAT(t); }},
+    {"TAXPAR(1)", [](int32_t t) -> float& { return TAXPAR(1, t); }},
+    {"TAXPAR(2)", [](int32_t t) -> float& { return TAXPAR(2, t); }},
+    {"TAXPAR(3)", [](int32_t t) -> float& { return TAXPAR(3, t); }},
+    {"TAXPAR(4)", [](int32_t t) -> float& { return TAXPAR(4, t); }},
+    {"TAXPAR(5)", [](int32_t t) -> float& { return TAXPAR(5, t); }},
+    {"TAXPAR(6)", [](int32_t t) -> float& { return TAXPAR(6, t); }},
+    {"TAXPAR(7)", [](int32_t t) -> float& { return TAXPAR(7, t); }},
+    {"TAXPAR(8)", [](int32_t t) -> float& { return TAXPAR(8, t); }},
+    {"REVSHR(1)", [](int32_t t) -> float& { return REVSHR(1, t); }},
+    {"REVSHR(2)", [](int32_t t) -> float& { return REVSHR(2, t); }},
+    {"REVSHR(3)", [](int32_t t) -> float& { return REVSHR(3, t); }},
+    {"REVSHR(4)", [](int32_t t) -> float& { return REVSHR(4, t); }},
+};
+// Distinct values for the two ends of a span, each one whose (3 * x) / 3 is
+// not x in single precision, so that an end year put through the line's
+// formula over a span of 3 shows.
+const float kLeft[14] = {0.11f, 0.22f, 0.43f, 0.44f, 0.45f, 0.85f, 0.86f,
+                         0.87f, 0.88f, 0.89f, 0.90f, 1.45f, 1.47f, 1.49f};
+const float kRight[14] = {1.51f, 1.53f, 1.55f, 1.70f, 1.72f, 1.74f, 1.76f,
+                          1.78f, 1.80f, 1.95f, 1.97f, 1.99f, 2.69f, 2.73f};
+// Marks a year nothing may write.
+float untouched(int32_t k) {
+  return 9.0f + static_cast<float>(k);
+}
+
+// Every one of the fourteen values is carried into each year from the first
+// to the last and into no other: a dropped value (a loop over 13), a value
+// copied into its neighbour's field, or a range that stops before its last
+// year or runs one past either end.
+TEST(RegimeYears, CarryCopiesAllFourteenValuesIntoEveryYearOfItsRange) {
+  struct Span {
+    int32_t from, to;
+  };
+  const Span spans[] = {{0, 0}, {0, 1}, {1, 1}, {1, 149}, {1, 150}, {149, 150}, {150, 150}, {5, 4}};
+  for (const Span& s : spans) {
+    SCOPED_TRACE(testing::Message() << "carry " << s.from << ".." << s.to);
+    clear_state();
+    for (int32_t t = 0; t <= 150; ++t) {
+      for (int32_t k = 0; k < 14; ++k) kFields[k].at(t) = untouched(k);
+    }
+    for (int32_t k = 0; k < 14; ++k) kFields[k].at(s.from) = kLeft[k];
+    carry_regime(s.from, s.to);
+    for (int32_t t = 0; t <= 150; ++t) {
+      const bool inside = t == s.from || (t > s.from && t <= s.to);
+      for (int32_t k = 0; k < 14; ++k) {
+        EXPECT_EQ(kFields[k].at(t), inside ? kLeft[k] : untouched(k))
+            << kFields[k].name << " year " << t;
+      }
+    }
+  }
+}
+
+// The years strictly between L and R get the line, each of the fourteen
+// values by its own ends; L and R keep their values to the bit and the years
+// outside are not written: a loop from L or up to R, or one that stops a year
+// short, a value blended from another field's ends or left out.
+TEST(RegimeYears, BlendPutsAllFourteenValuesOnTheLineStrictlyBetweenTheEnds) {
+  struct Span {
+    int32_t L, R;
+  };
+  const Span spans[] = {{0, 3}, {1, 4}, {1, 2}, {60, 63}, {147, 150}, {1, 150}};
+  for (const Span& s : spans) {
+    SCOPED_TRACE(testing::Message() << "blend " << s.L << ".." << s.R);
+    clear_state();
+    for (int32_t t = 0; t <= 150; ++t) {
+      for (int32_t k = 0; k < 14; ++k) kFields[k].at(t) = untouched(k);
+    }
+    // What the dialogue leaves before the blend: the regime of L carried up
+    // to R, where the next regime has been entered.
+    for (int32_t k = 0; k < 14; ++k) kFields[k].at(s.L) = kLeft[k];
+    carry_regime(s.L, s.R - 1);
+    for (int32_t k = 0; k < 14; ++k) kFields[k].at(s.R) = kRight[k];
+    blend_regimes(s.L, s.R);
+    const float span = static_cast<float>(s.R - s.L);
+    for (int32_t t = 0; t <= 150; ++t) {
+      for (int32_t k = 0; k < 14; ++k) {
+        float want = untouched(k);
+        if (t == s.L) want = kLeft[k];
+        if (t == s.R) want = kRight[k];
+        if (t > s.L && t < s.R) {
+          want =
+              (static_cast<float>(t - s.L) * kRight[k] + static_cast<float>(s.R - t) * kLeft[k]) /
+              span;
+        }
+        EXPECT_EQ(kFields[k].at(t), want) << kFields[k].name << " year " << t;
+      }
+    }
+  }
+}
+
+// The answers of a transition regime with an exogenous deficit that sets all
+// fourteen values: every tax is levied, and in each exactly one of its three
+// answers is empty (the marker -1), which passes the product test.
+std::string all_fields(const char* d, const char* e, const char* const (&tax)[4][3]) {
+  std::string a = std::string("Y\n") + d + "\n" + e + "\n";
+  for (const auto& t : tax) a += std::string("Y\n") + t[0] + "\n" + t[1] + "\n" + t[2] + "\n";
+  return a;
+}
+
+// A regime from year 1 and one from year 149, the last start a regime can
+// have, blended: year 1 and year 149 keep what was typed, years 2..148 are
+// on the line, year 150 is carried from 149 and year 0 is untouched. Each of
+// the fourteen values differs between the two regimes.
+TEST_F(RegimeDialogue, GradualChangeFromYear1ToYear149CarriesAndBlendsAllFourteenValues) {
+  const char* const first[4][3] = {
+      {"", "0.02", "0.4"}, {"0.15", "", "0.3"}, {"0.1", "0.01", ""}, {"", "0.03", "0.2"}};
+  const char* const last[4][3] = {
+      {"0.05", "", "0.1"}, {"", "0.04", "0.6"}, {"0.2", "", "0.25"}, {"0.12", "0.06", ""}};
+  const float a[14] = {0.1f, 0.3f,  -1,    0.15f, 0.1f, -1, 0.02f,
+                       -1,   0.01f, 0.03f, 0.4f,  0.3f, -1, 0.2f};
+  const float b[14] = {0,     0.5f, 0.05f, -1,   0.2f, 0.12f, -1,
+                       0.04f, -1,   0.06f, 0.1f, 0.6f, 0.25f, -1};
+  const std::string out = run(kYear0 + all_fields("0.1", "0.3", first) + "149\n" +
+                              all_fields("0", "0.5", last) + "Y\n" + kEnd);
+  EXPECT_EQ(count_of(out, kRetry), 0);
+  EXPECT_EQ(count_of(out, kNoEndog), 0);
+  EXPECT_EQ(count_of(out, "Now enter data for regime beginning in year  149"), 1);
+  EXPECT_EQ(count_of(out, "For years between    1 and  149 ,"), 1);
+  expect_year(0, 0.0f, 0.25f, {0, 0.2f, 0, 0, 0, 0, 0, 0}, {0, -1, 0, 0});
+  for (int32_t t = 1; t <= 150; ++t) {
+    for (int32_t k = 0; k < 14; ++k) {
+      float want = t == 1 ? a[k] : b[k];
+      if (t > 1 && t < 149) {
+        want = (static_cast<float>(t - 1) * b[k] + static_cast<float>(149 - t) * a[k]) / 148.0f;
+      }
+      EXPECT_EQ(kFields[k].at(t), want) << kFields[k].name << " year " << t;
+    }
+  }
+}
+
+// The first change year that asks for a gradual change is 2 (none from year
+// 1): with nothing between years 1 and 2, Y keeps both regimes as typed.
+TEST_F(RegimeDialogue, ChangeYear2IsTheFirstWithAGradualChange) {
+  const std::string out =
+      run(kYear0 + exo("0", "0", "0.1") + "2\n" + exo("0", "0.5", "0.2") + "Y\n" + kEnd);
+  EXPECT_EQ(count_of(out, "For years between    1 and    2 ,"), 1);
+  EXPECT_EQ(count_of(out, "do you want a gradual change?"), 1);
+  expect_year(1, 0.0f, 0.0f, {0, 0.1f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  for (int32_t t = 2; t <= 150; ++t) {
+    expect_year(t, 0.0f, 0.5f, {0, 0.2f, -1, 0, 0, 0, 0, 0}, {0, -1, 1, 0});
+  }
+}
+
+// The year from which a deficit is refused: a change year of 149 after a
+// regime with a deficit enters the regime of year 149; 150 gives the warning
+// (as does an endogenous deficit); after a deficit ratio of 0, 150 ends.
+TEST_F(RegimeDialogue, ChangeYearsAroundTheEndAfterADeficit) {
+  struct Case {
+    const char* what;
+    std::string first;  // the regime of year 1
+    const char* year;
+    bool warns;
+  };
+  const std::string endog = "N\n0\nN\nY\n0.2\n0\nN\nN\n";
+  const Case cases[] = {
+      {"deficit 0.1, 149", exo("0.1", "0", "0.1"), "149", false},
+      {"deficit 0.1, 150", exo("0.1", "0", "0.1"), "150", true},
+      {"endogenous deficit, 150", endog, "150", true},
+      {"deficit 0, 150", exo("0", "0", "0.1"), "150", false},
+  };
+  // On the terminal the first blank of each line is its carriage control.
+  const std::string warning =
+      "WARNING!!!Series will not converge unless debt\n"
+      "is constrained to be 0 for several years through year 150.\n\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_state();
+    const bool enters_149 = std::string(c.year) == "149";
+    std::string answers = kYear0 + c.first + c.year + "\n";
+    // After the warning the transition starts again from year 1.
+    if (c.warns) answers += exo("0", "0.5", "0.3") + kEnd;
+    if (enters_149) answers += exo("0", "0.5", "0.3") + "N\n" + kEnd;
+    const std::string out = run(answers + "\x04");
+    std::string plain;  // the terminal's line ends as plain '\n'
+    for (char ch : out) {
+      if (ch != '\r') plain += ch;
+    }
+    EXPECT_EQ(count_of(plain, warning), c.warns ? 1 : 0);
+    EXPECT_EQ(count_of(out, kFirstYear), c.warns ? 2 : 1);
+    EXPECT_EQ(count_of(out, "Now enter data for regime beginning in year  149"),
+              enters_149 ? 1 : 0);
+    EXPECT_EQ(DEFRAT(148), c.warns ? 0.0f : DEFRAT(1));
+    EXPECT_EQ(TAXPAR(2, 149), c.warns || enters_149 ? 0.3f : 0.1f);
+    EXPECT_EQ(TAXPAR(2, 150), TAXPAR(2, 149));
+    EXPECT_EQ(DEFRAT(150), 0.0f);
+  }
+}
+
 TEST_F(RegimeDialogue, ChangeYears) {
   struct Case {
     const char* answer;

@@ -77,5 +77,73 @@ TEST(ValueLimits, EachCheckRefusesItsOwnValues) {
   }
 }
 
+// Each limit at its ends: the last usable value and the first refused one,
+// and the refusal in its full wording. A limit moved by one (NMM >= 150, a
+// gross-up year loop that starts at 1 or stops at 149, DAMP >= 0,
+// POPN >= -1) or a message naming another value shows.
+TEST(ValueLimits, EachLimitAtItsEndsAndItsWording) {
+  struct Case {
+    const char* name;
+    void (*set)();
+    const char* (*check)();
+    const char* message;  // nullptr when the value is usable
+  };
+  const Case cases[] = {
+      {"maxi-min year 0", [] { NMM = 0; }, check_dialogue_values, nullptr},
+      {"maxi-min year 150", [] { NMM = 150; }, check_dialogue_values, nullptr},
+      {"maxi-min year 151", [] { NMM = 151; }, check_dialogue_values,
+       "Nmm = 151 cannot be used: the maxi-min year is at most 150"},
+      {"gamma 0", [] { GAMMA = 0.0f; }, check_dialogue_values,
+       "gamma = 0 cannot be used: it must be neither 0 nor 1"},
+      {"rho 1", [] { RHO = 1.0f; }, check_file_values,
+       "rho = 1 cannot be used: it must be neither 0 nor 1"},
+      {"bequest motive infinite", [] { ALT = std::numeric_limits<float>::infinity(); },
+       check_dialogue_values,
+       "the bequest motive = inf cannot be used: it must be a finite number"},
+      {"damping weight just above 0", [] { DAMP = std::numeric_limits<float>::denorm_min(); },
+       check_settings_values, nullptr},
+      {"damping weight 0", [] { DAMP = 0.0f; }, check_settings_values,
+       "the damping weight = 0 cannot be used: it must lie above 0"},
+      {"population growth just above -1", [] { POPN = std::nextafter(-1.0f, 0.0f); },
+       check_settings_values, nullptr},
+      {"population growth -1", [] { POPN = -1.0f; }, check_settings_values,
+       "the population growth rate = -1 cannot be used: it must lie above -1"},
+      {"gross-up 1 in year 0",
+       [] {
+         RS = 0.03f;
+         for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.25f;
+         RSTAX(0) = 1.0f;
+       },
+       check_dialogue_values,
+       "the world interest rate = 0.03 cannot be used: the gross-up rate RSTAX is 1 in year 0"},
+      {"gross-up 1 in year 150",
+       [] {
+         RS = 0.03f;
+         for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = 0.25f;
+         RSTAX(150) = 1.0f;
+       },
+       check_file_values,
+       "the world interest rate = 0.03 cannot be used: the gross-up rate RSTAX is 1 in year 150"},
+      {"gross-up just below 1 in every year",
+       [] {
+         RS = 0.03f;
+         for (int32_t t = 0; t <= 150; ++t) RSTAX(t) = std::nextafter(1.0f, 0.0f);
+       },
+       check_dialogue_values, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    usable();
+    c.set();
+    const char* text = c.check();
+    if (c.message == nullptr) {
+      EXPECT_EQ(text, nullptr) << text;
+    } else {
+      ASSERT_NE(text, nullptr);
+      EXPECT_STREQ(text, c.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morva
