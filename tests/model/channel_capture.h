@@ -4,7 +4,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "model/channels.h"
+#include "support/pty_end_mark.h"
 
 namespace morva::testing_support {
 
@@ -77,16 +77,12 @@ struct Pty {
     ::close(slave);
     ::close(master);
   }
-  // Everything the terminal has received so far.
+  // Everything the terminal has received so far, read up to an end mark
+  // written after it.
   std::string drain() const {
     std::string s;
-    char buf[4096];
-    pollfd p{master, POLLIN, 0};
-    while (::poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
-      const ssize_t n = ::read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      s.append(buf, static_cast<size_t>(n));
-    }
+    test::write_end_mark(slave);
+    if (!test::read_to_end_mark(master, s)) std::abort();
     return s;
   }
   void type(const std::string& s) const {

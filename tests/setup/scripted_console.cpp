@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "model/channels.h"
+#include "support/pty_end_mark.h"
 
 namespace morva::test {
 
@@ -18,6 +19,8 @@ ScriptedConsole::ScriptedConsole(std::string_view answers) {
     throw std::runtime_error("no pseudo-terminal");
   }
   const char* name = ptsname(master_);
+  // This descriptor stays open until the transcript is complete: the
+  // terminal outlives the channel's close, and the end mark is written on it.
   slave_ = open(name, O_RDWR | O_NOCTTY);
   if (slave_ < 0) throw std::runtime_error("cannot open the pseudo-terminal");
   // Line input as typed, without echo, so the transcript holds only what the
@@ -28,34 +31,26 @@ ScriptedConsole::ScriptedConsole(std::string_view answers) {
   tio.c_lflag &= ~(ECHO | ECHONL);
   tio.c_oflag &= ~OPOST;
   tcsetattr(slave_, TCSANOW, &tio);
-  drain_ = std::thread([this] {
-    char buf[4096];
-    for (;;) {
-      const ssize_t n = read(master_, buf, sizeof buf);
-      if (n > 0) {
-        out_.append(buf, static_cast<size_t>(n));
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
-        break;  // every slave end closed
-      }
-    }
-  });
+  drain_ = std::thread([this] { read_to_end_mark(master_, out_); });
+  open_report_console(name);
+  // Typed only once the program has set the terminal's modes, so that no
+  // change of modes can throw the answers away or take them in another mode.
   size_t done = 0;
   while (done < answers.size()) {
     const ssize_t n = write(master_, answers.data() + done, answers.size() - done);
-    if (n <= 0) throw std::runtime_error("cannot type the answers");
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) std::abort();  // the drain thread is running: no exception
     done += static_cast<size_t>(n);
   }
-  open_report_console(name);
 }
 
 std::string ScriptedConsole::finish() {
   if (!finished_) {
     finished_ = true;
     close_all_channels();
-    close(slave_);
+    write_end_mark(slave_);
     drain_.join();
+    close(slave_);
     close(master_);
   }
   return out_;

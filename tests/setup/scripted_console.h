@@ -1,6 +1,7 @@
 // Runs the dialogue in-process against a pseudo-terminal: the report channel
 // is opened on the terminal's device, the typed answers are queued on it
-// beforehand, and everything the dialogue writes is collected.
+// once the channel has set its modes, and everything the dialogue writes is
+// collected.
 #pragma once
 
 #include <string>

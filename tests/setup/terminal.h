@@ -3,7 +3,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,11 +10,13 @@
 #include <string>
 
 #include "model/channels.h"
+#include "support/pty_end_mark.h"
 
 namespace morva {
 
 // A terminal whose answers are typed ahead: the report channel is opened on
-// its slave side, the test types on and reads from the master side.
+// its slave side (and sets its modes there) before the test types on the
+// master side.
 class Terminal {
  public:
   Terminal() {
@@ -41,16 +42,12 @@ class Terminal {
   void type(const std::string& s) {
     if (write(master_, s.data(), s.size()) != static_cast<ssize_t>(s.size())) std::abort();
   }
-  // Everything the program has shown so far.
+  // Everything the program has shown so far, read up to an end mark written
+  // after it.
   std::string shown() {
     std::string out;
-    char buf[4096];
-    pollfd p{master_, POLLIN, 0};
-    while (poll(&p, 1, 100) > 0 && (p.revents & POLLIN)) {
-      ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) break;
-      out.append(buf, static_cast<size_t>(n));
-    }
+    test::write_end_mark(slave_);
+    if (!test::read_to_end_mark(master_, out)) std::abort();
     return out;
   }
 
