@@ -22,11 +22,9 @@ namespace morva {
 Chan g_report;
 Chan g_stdout;
 char g_device[256] = "/dev/tty";
-int g_tty_fd = -1;
-bool g_tty_saved = false;
-termios g_tty_modes;
 volatile sig_atomic_t g_busy = 0;
 volatile sig_atomic_t g_pending = 0;
+volatile sig_atomic_t g_pending_echoed = 0;
 volatile sig_atomic_t g_wait_fd = -1;
 
 namespace {
@@ -184,7 +182,9 @@ int write_pieces(int fd, const char* p, size_t n) {
     }
     const ssize_t r = ::write(fd, p, k);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      // The terminal's descriptor does not wait in the write: the wait is
+      // in poll.
+      if (errno == EINTR || (kWaiting && errno == EAGAIN)) continue;
       return errno;
     }
     if (r == 0) return EIO;
@@ -235,14 +235,6 @@ void close_chan(Chan& c) {
   flush_chan(c);
   if (c.kind == ChanKind::Console || c.kind == ChanKind::File) ::close(c.fd);
   c.kind = ChanKind::Closed;
-}
-
-void release_terminal() {
-  if (g_tty_fd < 0) return;
-  if (g_tty_saved) ::tcsetattr(g_tty_fd, TCSANOW, &g_tty_modes);
-  g_tty_saved = false;
-  ::close(g_tty_fd);
-  g_tty_fd = -1;
 }
 
 ChannelGuard::ChannelGuard() {
@@ -314,18 +306,14 @@ void open_report_console(const char* device) {
     fatal_io(what, device, kReportUnit);
   }
   init_chan(g_report, ChanKind::Console, fd, true, kReportUnit, device);
-  // While the program runs, the terminal neither echoes a typed Ctrl-C as
-  // "^C" (the interrupt shows it once itself) nor throws away output still
-  // on its way when the interrupt comes (that output is part of what the
-  // interrupt must leave written).
+  // The descriptor is the run's own open file description: made not to
+  // wait, no write can hold the way out, or a signal, back for ever.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   release_terminal();
   g_tty_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (g_tty_fd >= 0 && ::tcgetattr(g_tty_fd, &g_tty_modes) == 0) {
     g_tty_saved = true;
-    termios t = g_tty_modes;
-    t.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
-    t.c_lflag |= NOFLSH;
-    ::tcsetattr(g_tty_fd, TCSANOW, &t);
+    apply_program_modes();
   }
 }
 

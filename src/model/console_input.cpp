@@ -1,5 +1,6 @@
 // Reading an answer line from the terminal of the report channel.
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,25 @@
 
 namespace morva {
 
+namespace {
+
+// The question's line as it is about to be shown, from the last line
+// movement of what is pending on: shown again when the run goes on after a
+// stop.
+void keep_prompt() {
+  size_t from = g_report.outlen;
+  while (from > 0) {
+    const char ch = g_report.out[from - 1];
+    if (ch == '\r' || ch == '\n' || ch == '\f') break;
+    --from;
+  }
+  if (from == 0 && g_report.outlen == 0) return;  // the line shown before still waits
+  g_prompt_len = g_report.outlen - from;
+  std::memcpy(g_prompt, g_report.out + from, g_prompt_len);
+}
+
+}  // namespace
+
 size_t read_console_line(char* buf, size_t cap) {
   int fd = -1;
   {
@@ -21,9 +41,11 @@ size_t read_console_line(char* buf, size_t cap) {
     // The turn from writing to reading: what was written so far goes out
     // without a line end, so a prompt stays on its line.
     spill_line(g_report);
-    flush_chan(g_report);
     g_report.last = LastOp::Read;
     fd = g_report.fd;
+    keep_prompt();
+    flush_chan(g_report);
+    g_reading = 1;
   }
   // One byte at a time, so nothing after the line end is taken from the
   // terminal. A keyboard interrupt here ends the run at once.
@@ -34,9 +56,17 @@ size_t read_console_line(char* buf, size_t cap) {
     const ssize_t r = ::read(fd, &ch, 1);
     if (r < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        // The descriptor does not wait: the wait for input is here.
+        pollfd p{fd, POLLIN, 0};
+        (void)::poll(&p, 1, -1);
+        continue;
+      }
+      g_reading = 0;
       fatal_io(std::strerror(errno), g_device, 5);
     }
     if (r == 0) {
+      g_reading = 0;
       if (!any) fatal_io("end of input on the terminal", g_device, 5);
       break;
     }
@@ -44,6 +74,7 @@ size_t read_console_line(char* buf, size_t cap) {
     if (ch == '\n') break;
     if (n < cap) buf[n++] = ch;
   }
+  g_reading = 0;
   if (n > 0 && buf[n - 1] == '\r') --n;
   return n;
 }
