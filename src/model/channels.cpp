@@ -199,6 +199,18 @@ int write_waiting(int fd, const char* p, size_t n) {
   return write_pieces<true>(fd, p, n);
 }
 
+// The text of the terminal's current line, from its last line movement on:
+// the question shown again when the run goes on after a stop.
+void track_screen_line(const char* p, size_t n) {
+  size_t from = n;
+  while (from > 0 && p[from - 1] != '\r' && p[from - 1] != '\n' && p[from - 1] != '\f') --from;
+  if (from > 0) g_prompt_len = 0;
+  size_t k = n - from;
+  if (k > sizeof g_prompt - g_prompt_len) k = sizeof g_prompt - g_prompt_len;
+  std::memcpy(g_prompt + g_prompt_len, p + from, k);
+  g_prompt_len += k;
+}
+
 }  // namespace
 
 int write_all(int fd, const char* p, size_t n) {
@@ -210,6 +222,7 @@ void flush_chan(Chan& c) {
   const size_t n = c.outlen;
   c.outlen = 0;
   if (c.kind == ChanKind::File) cut_file(c);
+  if (c.kind == ChanKind::Console) track_screen_line(c.out, n);
   const int err = write_waiting(c.fd, c.out, n);
   if (err != 0) fail(c, err);
 }

@@ -13,25 +13,6 @@
 
 namespace morva {
 
-namespace {
-
-// The question's line as it is about to be shown, from the last line
-// movement of what is pending on: shown again when the run goes on after a
-// stop.
-void keep_prompt() {
-  size_t from = g_report.outlen;
-  while (from > 0) {
-    const char ch = g_report.out[from - 1];
-    if (ch == '\r' || ch == '\n' || ch == '\f') break;
-    --from;
-  }
-  if (from == 0 && g_report.outlen == 0) return;  // the line shown before still waits
-  g_prompt_len = g_report.outlen - from;
-  std::memcpy(g_prompt, g_report.out + from, g_prompt_len);
-}
-
-}  // namespace
-
 size_t read_console_line(char* buf, size_t cap) {
   int fd = -1;
   {
@@ -43,7 +24,6 @@ size_t read_console_line(char* buf, size_t cap) {
     spill_line(g_report);
     g_report.last = LastOp::Read;
     fd = g_report.fd;
-    keep_prompt();
     flush_chan(g_report);
     g_reading = 1;
   }

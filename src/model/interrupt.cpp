@@ -18,9 +18,8 @@ namespace {
 // signals and the real-time ones: they end a run by way of signal_exit, the
 // interrupt with "^C" and exit status 1, the others by themselves again, so
 // that the parent sees them.
-constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGXCPU,
-                                  SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM, SIGPROF,
-                                  SIGIO,   SIGPWR,    SIGSTKFLT};
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGXCPU, SIGUSR1,  SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 // A fault of the program itself: the terminal gets its settings back, and
 // the run ends by the signal at once, nothing more written.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};

@@ -311,9 +311,9 @@ RunResult run_program(const RunSpec& job) {
 
     if (!exited && r.answers_sent < job.answers.size()) {
       const Answer& a = job.answers[r.answers_sent];
-      const bool ready =
-          a.job != 0 ? static_cast<size_t>(r.stops) > r.modes_stopped.size()
-          : a.expect.empty() ? now - last_output > std::chrono::milliseconds(job.stall_ms)
+      const bool ready = a.job != 0 ? static_cast<size_t>(r.stops) > r.modes_stopped.size()
+                         : a.expect.empty()
+                             ? now - last_output > std::chrono::milliseconds(job.stall_ms)
                              : r.terminal.find(a.expect, mark) != std::string::npos;
       if (ready) {
         if (a.job != 0) {

@@ -94,7 +94,7 @@ struct RunResult {
   // With job_control: the local modes each time the program had stopped,
   // seen before a job command continued it.
   std::vector<unsigned long> modes_stopped;
-  int stops = 0;  // times the program stopped
+  int stops = 0;                             // times the program stopped
   std::map<std::string, std::string> files;  // regular files left in the folder
 };
 
