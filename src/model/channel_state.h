@@ -50,8 +50,10 @@ extern char g_device[256];
 extern volatile sig_atomic_t g_busy;
 extern volatile sig_atomic_t g_pending;
 extern volatile sig_atomic_t g_wait_fd;
-// A pending interrupt that the terminal has echoed as "^C" itself.
+// A pending interrupt that the terminal has echoed as "^C" itself; a
+// pending signal sent by the terminal (typed), not by kill.
 extern volatile sig_atomic_t g_pending_echoed;
+extern volatile sig_atomic_t g_pending_typed;
 
 // Writes the whole buffer, retrying short writes; returns 0 or an errno.
 int write_all(int fd, const char* p, size_t n);

@@ -25,6 +25,7 @@ char g_device[256] = "/dev/tty";
 volatile sig_atomic_t g_busy = 0;
 volatile sig_atomic_t g_pending = 0;
 volatile sig_atomic_t g_pending_echoed = 0;
+volatile sig_atomic_t g_pending_typed = 0;
 volatile sig_atomic_t g_wait_fd = -1;
 
 namespace {

@@ -31,7 +31,7 @@ constexpr long kWayOutMs = 500;
 // The crash handler runs here, so that a stack overflow can be handled.
 alignas(16) char g_crash_stack[64 * 1024];
 
-// Only write(2), poll, open(2), fcntl, tcgetattr, tcsetattr, sigaction,
+// Only write(2), poll, open(2), fcntl, tcgetattr, tcsetattr, tcflush, sigaction,
 // sigprocmask, raise and _exit below: they are safe in a signal handler.
 void raw_close(Chan& c, const timespec& deadline) {
   if (c.kind == ChanKind::Closed) return;
@@ -58,6 +58,7 @@ void on_signal(int sig, siginfo_t* info, void*) {
   const bool echoed = sig == SIGINT && echoed_by_terminal(info);
   // The first signal decides how the run ends.
   if (g_pending == 0) {
+    g_pending_typed = info != nullptr && info->si_code == SI_KERNEL ? 1 : 0;
     g_pending_echoed = echoed ? 1 : 0;
     g_pending = sig;
   }
@@ -105,6 +106,9 @@ void signal_exit(int sig) {
   sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, nullptr);
   const timespec deadline = deadline_in(kWayOutMs);
+  // Typed on the terminal, the signal throws away the input typed ahead, as
+  // the terminal itself does without NOFLSH: the shell does not read it.
+  if (g_pending_typed != 0 && g_tty_fd >= 0) ::tcflush(g_tty_fd, TCIFLUSH);
   raw_close(g_report, deadline);
   raw_close(g_stdout, deadline);
   if (sig == SIGINT) {

@@ -30,9 +30,12 @@ void on_continue(int) {
   errno = saved;
 }
 
-void on_stop(int sig) {
+void on_stop(int sig, siginfo_t* info, void*) {
   const int saved = errno;
   const sig_atomic_t continued = g_continued;
+  // Typed, the stop throws away the input typed ahead, as the terminal
+  // itself does without NOFLSH: the shell does not read it.
+  if (info != nullptr && info->si_code == SI_KERNEL && g_tty_fd >= 0) ::tcflush(g_tty_fd, TCIFLUSH);
   give_terminal_back();
   // Stopped by the signal's own action, here, while it is blocked in this
   // handler: pending, it stops the run once unblocked.
@@ -60,12 +63,13 @@ void install_job_control() {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sa.sa_handler = on_stop;
+  sa.sa_flags = SA_RESTART | SA_SIGINFO;
+  sa.sa_sigaction = on_stop;
   // Started with the stop ignored (no job control), it stays ignored.
   struct sigaction old;
   if (::sigaction(SIGTSTP, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
     ::sigaction(SIGTSTP, &sa, nullptr);
+  sa.sa_flags = SA_RESTART;
   sa.sa_handler = on_continue;
   ::sigaction(SIGCONT, &sa, nullptr);
 }

@@ -93,6 +93,22 @@ TEST(JobControl, CtrlZGivesTheTerminalBackAndFgAsksAgain) {
   EXPECT_EQ(r.modes_after, r.modes_before);
 }
 
+// Input typed ahead of a typed Ctrl-Z is thrown away, as the terminal does
+// by default: a shell would read it as a command. Slip caught: the input
+// kept (the program's NOFLSH keeps it), to be read as part of the answer.
+TEST(JobControl, CtrlZThrowsAwayTheInputTypedAhead) {
+  RunSpec job = probe("read");
+  job.job_control = true;
+  job.answers = {
+      {"Answer:", "typed"}, {"typed", "\x1a"}, {"", "", 0, 'f'}, {kPrompt, "\n"}, {"Got", "\x03"}};
+  job.timeout_s = 20;
+  const RunResult r = run_program(job);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.terminal.find("Got" + std::string(14, ' ')), std::string::npos)
+      << escaped(r.terminal);
+}
+
 // Typed control characters are echoed visibly, as the terminal does by
 // default. Slip caught: the echo of control characters (ECHOCTL) turned off
 // while the program runs, so an escape sequence in an answer reaches the
