@@ -81,12 +81,13 @@ void give_terminal_back();
 // handler, and never stop the run by SIGTTOU from the background.
 void release_terminal();
 
-// The question waiting for its answer: while g_reading, the text of its
-// line as shown (g_prompt, g_prompt_len), to show again when the run goes on
-// after a stop.
+// The text of the terminal's current line as shown (g_prompt, g_prompt_len):
+// the question waiting for its answer, shown again by read_console_line when
+// g_ask_again tells that the run has gone on after a stop.
 extern char g_prompt[Chan::kOut];
 extern size_t g_prompt_len;
-extern volatile sig_atomic_t g_reading;
+extern volatile sig_atomic_t g_ask_again;
+void show_question_again();
 
 // Handles the stop from the terminal (Ctrl-Z) and the continue after it.
 void install_job_control();

@@ -352,6 +352,17 @@ void reopen_report_file(const char* path, int input_fd) {
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
 }
 
+void show_question_again() {
+  ChannelGuard guard;
+  if (g_report.kind != ChanKind::Console) return;
+  static char again[1 + Chan::kOut];
+  again[0] = '\r';
+  const size_t n = g_prompt_len;
+  std::memcpy(again + 1, g_prompt, n);
+  out_put(g_report, again, 1 + n);
+  flush_chan(g_report);
+}
+
 bool report_is_console() {
   return g_report.kind == ChanKind::Console;
 }

@@ -20,13 +20,8 @@ void on_continue(int) {
   const int saved = errno;
   g_continued = g_continued + 1;
   apply_program_modes();
-  // The screen may have been used meanwhile: the question is shown again
-  // on its line.
-  if (g_reading != 0 && g_tty_applied != 0) {
-    const timespec deadline = deadline_in(200);
-    write_until(g_tty_fd, "\r", 1, deadline);
-    write_until(g_tty_fd, g_prompt, g_prompt_len, deadline);
-  }
+  // Back in the foreground: the screen may have been used meanwhile.
+  if (g_tty_applied != 0) g_ask_again = 1;
   errno = saved;
 }
 
@@ -54,6 +49,7 @@ void on_stop(int sig, siginfo_t* info, void*) {
   // A run whose process group has no shell to continue it is not stopped
   // (the signal is then discarded): it goes on with the program's settings.
   if (g_continued == continued) apply_program_modes();
+  if (g_tty_applied != 0) g_ask_again = 1;
   errno = saved;
 }
 

@@ -19,7 +19,7 @@ termios g_tty_modes;
 volatile sig_atomic_t g_tty_applied = 0;
 char g_prompt[Chan::kOut];
 size_t g_prompt_len = 0;
-volatile sig_atomic_t g_reading = 0;
+volatile sig_atomic_t g_ask_again = 0;
 
 namespace {
 
