@@ -92,12 +92,16 @@ void show_question_again();
 // Handles the stop from the terminal (Ctrl-Z) and the continue after it.
 void install_job_control();
 
-// Writes on the way out and from signal handlers: no wait beyond the
-// deadline (a terminal whose output is stopped, a reader that does not
-// read); what cannot go by then is dropped. Safe in a signal handler.
-void write_until(int fd, const char* s, size_t n, const struct timespec& deadline);
-// The deadline ms milliseconds from now.
-struct timespec deadline_in(long ms);
+// Writes on the way out: no descriptor is waited for longer than stall_ms
+// without taking output (a terminal whose output is stopped, a reader that
+// does not read); once the time is out, what cannot go at once is dropped.
+// A slow reader that takes output renews the time. Safe in a signal handler.
+struct Patience {
+  long stall_ms;
+  timespec deadline;
+};
+Patience patience(long stall_ms);
+void write_until(int fd, const char* s, size_t n, Patience& p);
 
 // Closes the channel by the rules of its kind; it becomes Closed.
 void close_chan(Chan& c);

@@ -24,8 +24,8 @@ constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGXCPU,
 // the run ends by the signal at once, nothing more written.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
 
-// The way out waits this long at most, in all, for descriptors that do not
-// take output.
+// The way out waits this long at most for a descriptor that takes no
+// output.
 constexpr long kWayOutMs = 500;
 
 // The crash handler runs here, so that a stack overflow can be handled.
@@ -33,13 +33,13 @@ alignas(16) char g_crash_stack[64 * 1024];
 
 // Only write(2), poll, open(2), fcntl, tcgetattr, tcsetattr, tcflush, sigaction,
 // sigprocmask, raise and _exit below: they are safe in a signal handler.
-void raw_close(Chan& c, const timespec& deadline) {
+void raw_close(Chan& c, Patience& wait) {
   if (c.kind == ChanKind::Closed) return;
   // A descriptor whose write is waiting takes nothing more: it would only
   // wait again.
   if (c.fd != g_wait_fd) {
-    if (c.outlen > 0) write_until(c.fd, c.out, c.outlen, deadline);
-    if (c.control && c.last == LastOp::Write) write_until(c.fd, "\r\n", 2, deadline);
+    if (c.outlen > 0) write_until(c.fd, c.out, c.outlen, wait);
+    if (c.control && c.last == LastOp::Write) write_until(c.fd, "\r\n", 2, wait);
   }
   c.outlen = 0;
   c.kind = ChanKind::Closed;
@@ -105,25 +105,25 @@ void signal_exit(int sig) {
   sigset_t all;
   sigfillset(&all);
   ::sigprocmask(SIG_BLOCK, &all, nullptr);
-  const timespec deadline = deadline_in(kWayOutMs);
+  Patience wait = patience(kWayOutMs);
   // Typed on the terminal, the signal throws away the input typed ahead, as
   // the terminal itself does without NOFLSH: the shell does not read it.
   if (g_pending_typed != 0 && g_tty_fd >= 0) ::tcflush(g_tty_fd, TCIFLUSH);
-  raw_close(g_report, deadline);
-  raw_close(g_stdout, deadline);
+  raw_close(g_report, wait);
+  raw_close(g_stdout, wait);
   if (sig == SIGINT) {
     // The terminal shows "^C" itself when it echoes control characters and
     // the interrupt was typed; only the line end is then the program's.
     const char* mark = g_pending_echoed != 0 ? "\r\n" : "^C\r\n";
     if (g_tty_fd >= 0) {
-      write_until(g_tty_fd, mark, std::strlen(mark), deadline);
+      write_until(g_tty_fd, mark, std::strlen(mark), wait);
       release_terminal();
     } else {
       const int fd = ::open(g_device, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
       if (fd >= 0)
-        write_until(fd, "^C\r\n", 4, deadline);
+        write_until(fd, "^C\r\n", 4, wait);
       else
-        write_until(2, "^C\n", 3, deadline);
+        write_until(2, "^C\n", 3, wait);
     }
     ::_exit(1);
   }

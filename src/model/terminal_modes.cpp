@@ -78,22 +78,22 @@ void release_terminal() {
   g_tty_fd = -1;
 }
 
-timespec deadline_in(long ms) {
-  timespec t;
-  ::clock_gettime(CLOCK_MONOTONIC, &t);
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += (ms % 1000) * 1000000;
-  if (t.tv_nsec >= 1000000000) {
-    t.tv_nsec -= 1000000000;
-    ++t.tv_sec;
+Patience patience(long stall_ms) {
+  Patience p{stall_ms, {}};
+  ::clock_gettime(CLOCK_MONOTONIC, &p.deadline);
+  p.deadline.tv_sec += stall_ms / 1000;
+  p.deadline.tv_nsec += (stall_ms % 1000) * 1000000;
+  if (p.deadline.tv_nsec >= 1000000000) {
+    p.deadline.tv_nsec -= 1000000000;
+    ++p.deadline.tv_sec;
   }
-  return t;
+  return p;
 }
 
-void write_until(int fd, const char* s, size_t n, const timespec& deadline) {
+void write_until(int fd, const char* s, size_t n, Patience& patient) {
   while (n > 0) {
     pollfd p{fd, POLLOUT, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(ms_until(deadline)));
+    const int ready = ::poll(&p, 1, static_cast<int>(ms_until(patient.deadline)));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0 || (p.revents & POLLOUT) == 0) return;
     // A descriptor shared with other processes waits inside the write; a
@@ -103,6 +103,7 @@ void write_until(int fd, const char* s, size_t n, const timespec& deadline) {
     if (r <= 0) return;
     s += r;
     n -= static_cast<size_t>(r);
+    patient = patience(patient.stall_ms);
   }
 }
 
