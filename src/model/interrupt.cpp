@@ -31,8 +31,9 @@ constexpr long kWayOutMs = 500;
 // The crash handler runs here, so that a stack overflow can be handled.
 alignas(16) char g_crash_stack[64 * 1024];
 
-// Only write(2), poll, open(2), fcntl, tcgetattr, tcsetattr, tcflush, sigaction,
-// sigprocmask, raise and _exit below: they are safe in a signal handler.
+// Only write(2), poll, clock_gettime, open(2), tcgetattr, tcsetattr,
+// tcflush, sigaction, sigprocmask, raise and _exit below: they are safe in a
+// signal handler.
 void raw_close(Chan& c, Patience& wait) {
   if (c.kind == ChanKind::Closed) return;
   // A descriptor whose write is waiting takes nothing more: it would only
