@@ -3,6 +3,7 @@
 #pragma once
 
 #include <termios.h>
+#include <time.h>
 
 #include <csignal>
 #include <cstddef>
@@ -49,6 +50,10 @@ extern char g_device[256];
 extern volatile sig_atomic_t g_busy;
 extern volatile sig_atomic_t g_pending;
 extern volatile sig_atomic_t g_wait_fd;
+// A pending interrupt that the terminal has echoed as "^C" itself; a
+// pending signal sent by the terminal (typed), not by kill.
+extern volatile sig_atomic_t g_pending_echoed;
+extern volatile sig_atomic_t g_pending_typed;
 
 // Writes the whole buffer, retrying short writes; returns 0 or an errno.
 int write_all(int fd, const char* p, size_t n);
@@ -58,18 +63,52 @@ void spill_line(Chan& c);
 void flush_chan(Chan& c);
 // The terminal the run talks to, held from the opening of the report
 // channel on it to the end of the run (also after the reports move to
-// morva.out), with its own settings to put back at the end; -1 when none.
+// morva.out); -1 when none. Its descriptor is the run's own open file
+// description and does not wait: writes wait in poll, where a signal can end
+// the run. g_tty_modes are the user's settings (valid when g_tty_saved);
+// g_tty_applied tells that the program's settings are on the terminal now.
 extern int g_tty_fd;
 extern bool g_tty_saved;
 extern termios g_tty_modes;
-// Puts the terminal's own settings back and lets it go (safe in a signal
-// handler).
+extern volatile sig_atomic_t g_tty_applied;
+// Puts the program's settings on the terminal, taking the user's settings
+// as they are now first, but only while the run is in the terminal's
+// foreground: a run in the background leaves the shell's settings alone.
+void apply_program_modes();
+// Gives the terminal the user's settings back, if the program's are on it.
+void give_terminal_back();
+// Gives the terminal back and lets it go. These three are safe in a signal
+// handler, and never stop the run by SIGTTOU from the background.
 void release_terminal();
+
+// The text of the terminal's current line as shown (g_prompt, g_prompt_len):
+// the question waiting for its answer, shown again by read_console_line when
+// g_ask_again tells that the run has gone on after a stop.
+extern char g_prompt[Chan::kOut];
+extern size_t g_prompt_len;
+extern volatile sig_atomic_t g_ask_again;
+void show_question_again();
+
+// Handles the stop from the terminal (Ctrl-Z) and the continue after it.
+void install_job_control();
+
+// Writes on the way out: no descriptor is waited for longer than stall_ms
+// without taking output (a terminal whose output is stopped, a reader that
+// does not read); once the time is out, what cannot go at once is dropped.
+// A slow reader that takes output renews the time. Safe in a signal handler.
+struct Patience {
+  long stall_ms;
+  timespec deadline;
+};
+Patience patience(long stall_ms);
+void write_until(int fd, const char* s, size_t n, Patience& p);
+
 // Closes the channel by the rules of its kind; it becomes Closed.
 void close_chan(Chan& c);
 // The way out on a signal: writes what is pending and puts the terminal
-// back; an interrupt then shows "^C" and exits with 1, a termination signal
-// ends the process by that same signal.
+// back, waiting for no descriptor beyond a short bound; an interrupt then
+// shows "^C" (unless the terminal echoed it: g_pending_echoed) and exits with
+// 1, any other ending signal ends the process by that same signal.
 [[noreturn]] void signal_exit(int sig);
 
 }  // namespace morva

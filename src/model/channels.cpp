@@ -23,11 +23,10 @@ namespace morva {
 Chan g_report;
 Chan g_stdout;
 char g_device[256] = "/dev/tty";
-int g_tty_fd = -1;
-bool g_tty_saved = false;
-termios g_tty_modes;
 volatile sig_atomic_t g_busy = 0;
 volatile sig_atomic_t g_pending = 0;
+volatile sig_atomic_t g_pending_echoed = 0;
+volatile sig_atomic_t g_pending_typed = 0;
 volatile sig_atomic_t g_wait_fd = -1;
 
 namespace {
@@ -214,7 +213,9 @@ int write_pieces(int fd, const char* p, size_t n) {
     }
     const ssize_t r = ::write(fd, p, k);
     if (r < 0) {
-      if (errno == EINTR) continue;
+      // The terminal's descriptor does not wait in the write: the wait is
+      // in poll.
+      if (errno == EINTR || (kWaiting && errno == EAGAIN)) continue;
       return errno;
     }
     if (r == 0) return EIO;
@@ -229,6 +230,18 @@ int write_waiting(int fd, const char* p, size_t n) {
   return write_pieces<true>(fd, p, n);
 }
 
+// The text of the terminal's current line, from its last line movement on:
+// the question shown again when the run goes on after a stop.
+void track_screen_line(const char* p, size_t n) {
+  size_t from = n;
+  while (from > 0 && p[from - 1] != '\r' && p[from - 1] != '\n' && p[from - 1] != '\f') --from;
+  if (from > 0) g_prompt_len = 0;
+  size_t k = n - from;
+  if (k > sizeof g_prompt - g_prompt_len) k = sizeof g_prompt - g_prompt_len;
+  std::memcpy(g_prompt + g_prompt_len, p + from, k);
+  g_prompt_len += k;
+}
+
 }  // namespace
 
 int write_all(int fd, const char* p, size_t n) {
@@ -240,6 +253,7 @@ void flush_chan(Chan& c) {
   const size_t n = c.outlen;
   c.outlen = 0;
   if (c.kind == ChanKind::File) cut_file(c);
+  if (c.kind == ChanKind::Console) track_screen_line(c.out, n);
   const int err = write_waiting(c.fd, c.out, n);
   if (err != 0) fail(c, err);
 }
@@ -265,14 +279,6 @@ void close_chan(Chan& c) {
   flush_chan(c);
   if (c.kind == ChanKind::Console || c.kind == ChanKind::File) ::close(c.fd);
   c.kind = ChanKind::Closed;
-}
-
-void release_terminal() {
-  if (g_tty_fd < 0) return;
-  if (g_tty_saved) ::tcsetattr(g_tty_fd, TCSANOW, &g_tty_modes);
-  g_tty_saved = false;
-  ::close(g_tty_fd);
-  g_tty_fd = -1;
 }
 
 ChannelGuard::ChannelGuard() {
@@ -344,18 +350,14 @@ void open_report_console(const char* device) {
     fatal_io(what, device, kReportUnit);
   }
   init_chan(g_report, ChanKind::Console, fd, true, kReportUnit, device);
-  // While the program runs, the terminal neither echoes a typed Ctrl-C as
-  // "^C" (the interrupt shows it once itself) nor throws away output still
-  // on its way when the interrupt comes (that output is part of what the
-  // interrupt must leave written).
+  // The descriptor is the run's own open file description: made not to
+  // wait, no write can hold the way out, or a signal, back for ever.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   release_terminal();
   g_tty_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (g_tty_fd >= 0 && ::tcgetattr(g_tty_fd, &g_tty_modes) == 0) {
     g_tty_saved = true;
-    termios t = g_tty_modes;
-    t.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
-    t.c_lflag |= NOFLSH;
-    ::tcsetattr(g_tty_fd, TCSANOW, &t);
+    apply_program_modes();
   }
 }
 
@@ -383,6 +385,17 @@ void reopen_report_file(const char* path, int input_fd) {
   refuse_standard_output(fd, path);
   lock_report_file(fd, path);
   init_chan(g_report, ChanKind::File, fd, false, kReportUnit, path);
+}
+
+void show_question_again() {
+  ChannelGuard guard;
+  if (g_report.kind != ChanKind::Console) return;
+  static char again[1 + Chan::kOut];
+  again[0] = '\r';
+  const size_t n = g_prompt_len;
+  std::memcpy(again + 1, g_prompt, n);
+  out_put(g_report, again, 1 + n);
+  flush_chan(g_report);
 }
 
 bool report_is_console() {

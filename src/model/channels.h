@@ -12,7 +12,10 @@ namespace morva {
 enum class Channel { Report, Stdout };
 
 // Opens the report channel on the process's controlling terminal, by its
-// device name. No terminal is a fatal stop.
+// device name. No terminal is a fatal stop. The descriptor is the run's own
+// and does not wait in a write (the wait is in poll, where a signal ends the
+// run). In the foreground, the terminal gets NOFLSH for the run (output on its
+// way stays at an interrupt) and otherwise stays as the user set it.
 void open_report_console(const char* device = "/dev/tty");
 
 // Closes the terminal channel and opens the report channel on the existing
@@ -44,9 +47,17 @@ void close_all_channels();
 // be opened, otherwise stderr.
 void show_fatal_message(const char* text);
 
-// Keyboard interrupt: closes every channel, shows "^C" and exits with 1.
-// SIGTERM, SIGHUP and SIGQUIT: every channel closed and the terminal put
-// back in the same way, then the process ends by that signal. A file grown
+// Keyboard interrupt: closes every channel, shows "^C" (unless the terminal
+// has echoed the typed Ctrl-C itself) and exits with 1, also when SIGINT was
+// ignored at the start. SIGTERM, SIGHUP, SIGQUIT and the other signals whose
+// default ends the process: every channel closed with its complete records
+// and the terminal put back in the same way, then the process ends by that
+// signal; one ignored at the start stays ignored. A crash signal (on an
+// alternate stack, so a stack overflow too) puts the terminal back and ends
+// by its signal. Ctrl-Z gives the terminal back and stops; continuing in the
+// foreground applies the program's settings again and shows the waiting
+// question again. The terminal's settings are never changed from the
+// background, and no write on the way out waits without bound. A file grown
 // past the file-size limit, like a closed pipe, is a refused write.
 void install_interrupt_handler();
 

@@ -52,6 +52,31 @@ TEST(Interrupt, WritesThePendingReportFileOutput) {
   EXPECT_EQ(r.terminal, "^C\r\n");
 }
 
+// Reports scrolling on the terminal, whose output is then stopped by
+// Ctrl-S: an interrupt or a termination signal sent then ends the run at
+// once. Slips caught: a write to the terminal that waits inside write()
+// with the signal held back; a way out that waits for the stopped terminal
+// to take its "^C".
+TEST(Interrupt, EndsARunWhoseTerminalOutputIsStopped) {
+  const struct {
+    const char* name;
+    int sig;
+    int exit_code;
+  } ways[] = {{"SIGINT", SIGINT, 1}, {"SIGTERM", SIGTERM, -1}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    RunSpec job = probe("scroll");
+    job.answers = {{"       100\r\n", "\x13"}, {"", "", w.sig}};
+    job.timeout_s = 20;
+    const RunResult r = run_program(job);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.answers_sent, 2u);
+    EXPECT_EQ(r.exit_code, w.exit_code);
+    EXPECT_EQ(r.signal, w.exit_code < 0 ? w.sig : 0);
+    EXPECT_EQ(r.modes_after, r.modes_before);
+  }
+}
+
 TEST(Interrupt, EndOfTerminalInputIsAFatalStop) {
   RunSpec job = probe("read");
   job.answers = {{"Answer:", "\x04"}};

@@ -85,7 +85,8 @@ TEST(ReportConsole, TerminalSettingsComeBackAtClose) {
   ::tcgetattr(pty.slave, &during);
   close_all_channels();
   ::tcgetattr(pty.slave, &after);
-  EXPECT_EQ(during.c_lflag & ECHOCTL, 0u);
+  // The echo of control characters stays as the user had it.
+  EXPECT_EQ(during.c_lflag & ECHOCTL, before.c_lflag & ECHOCTL);
   EXPECT_NE(during.c_lflag & NOFLSH, 0u);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
 }

@@ -103,6 +103,11 @@ bool pump(int fd, std::string& into) {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   const rlimit no_core{0, 0};
   ::setrlimit(RLIMIT_CORE, &no_core);
+  if (job.stack_limit >= 0) {
+    const auto limit = static_cast<rlim_t>(job.stack_limit);
+    const rlimit stack{limit, limit};
+    if (::setrlimit(RLIMIT_STACK, &stack) != 0) ::_exit(127);
+  }
   if (job.file_size_limit >= 0) {
     const auto limit = static_cast<rlim_t>(job.file_size_limit);
     const rlimit fsize{limit, limit};
@@ -129,6 +134,58 @@ bool pump(int fd, std::string& into) {
   ::_exit(127);
 }
 
+// The job-control shell: runs the program in a process group of its own in
+// the terminal's foreground, and on each stop takes the terminal back,
+// reports the stop on `notify` and waits on `commands` for 'f' (fg) or 'b'
+// (bg). It first reports the program's pid, and ends as the program ended.
+[[noreturn]] void job_shell(const RunSpec& job, const std::string& dir, int out_w, int err_w,
+                            int notify, int commands) {
+  for (const int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) std::signal(sig, SIG_IGN);
+  int go[2];
+  if (::pipe(go) != 0) ::_exit(127);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(notify);
+    ::close(commands);
+    ::close(go[1]);
+    ::setpgid(0, 0);
+    char c;
+    // Started only once it is in the foreground.
+    if (::read(go[0], &c, 1) != 1) ::_exit(127);
+    ::close(go[0]);
+    exec_child(job, dir, out_w, err_w);
+  }
+  ::close(go[0]);
+  ::close(out_w);
+  ::close(err_w);
+  ::setpgid(pid, pid);
+  ::tcsetpgrp(0, pid);
+  (void)!::write(notify, &pid, sizeof pid);
+  (void)!::write(go[1], "g", 1);
+  ::close(go[1]);
+  for (;;) {
+    int status = 0;
+    if (::waitpid(pid, &status, WUNTRACED) != pid) ::_exit(127);
+    if (WIFEXITED(status)) ::_exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+      const int sig = WTERMSIG(status);
+      std::signal(sig, SIG_DFL);
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, sig);
+      ::sigprocmask(SIG_UNBLOCK, &one, nullptr);
+      ::kill(::getpid(), sig);
+      ::_exit(127);
+    }
+    ::tcsetpgrp(0, ::getpgrp());
+    (void)!::write(notify, "S", 1);
+    char c = 0;
+    if (::read(commands, &c, 1) != 1) ::_exit(127);
+    if (c == 'f') ::tcsetpgrp(0, pid);
+    ::kill(-pid, SIGCONT);
+  }
+}
+
 }  // namespace
 
 RunResult run_program(const RunSpec& job) {
@@ -150,6 +207,12 @@ RunResult run_program(const RunSpec& job) {
 
   int master = -1;
   pid_t pid;
+  pid_t program = -1;  // the program's pid, when it is not pid itself
+  int notify[2] = {-1, -1}, commands[2] = {-1, -1};
+  if (job.job_control && (::pipe(notify) != 0 || ::pipe(commands) != 0)) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return r;
+  }
   if (job.terminal) {
     // No output processing, so the transcript holds the program's own
     // bytes; the modes are set before the child starts, so that they are
@@ -170,9 +233,20 @@ RunResult run_program(const RunSpec& job) {
       // terminal on fds 0..2.
       ::close(master);
       if (::login_tty(slave) != 0) ::_exit(127);
+      if (job.job_control) {
+        ::close(notify[0]);
+        ::close(commands[1]);
+        job_shell(job, dir, out_pipe[1], err_pipe[1], notify[1], commands[0]);
+      }
       exec_child(job, dir, out_pipe[1], err_pipe[1]);
     }
     ::close(slave);
+    if (job.job_control) {
+      ::close(notify[1]);
+      ::close(commands[0]);
+      if (::read(notify[0], &program, sizeof program) != sizeof program) program = -1;
+      set_nonblocking(notify[0]);
+    }
   } else {
     pid = ::fork();
     if (pid == 0) {
@@ -207,6 +281,14 @@ RunResult run_program(const RunSpec& job) {
   bool term_open = master >= 0, out_open = true, err_open = true;
   bool exited = false;
   int status = 0;
+  const pid_t target = program > 0 ? program : pid;
+  // Where the terminal's echo of a typed Ctrl-C is to be found, when one
+  // is due.
+  size_t ctrl_c_echo = std::string::npos;
+  const auto echo_seen = [&] {
+    return ctrl_c_echo == std::string::npos ||
+           r.terminal.find("^C", ctrl_c_echo) != std::string::npos;
+  };
 
   while (term_open || out_open || err_open || !exited) {
     pollfd fds[3];
@@ -223,20 +305,38 @@ RunResult run_program(const RunSpec& job) {
     const auto now = Clock::now();
     if (r.terminal.size() + r.out.size() + r.err.size() != before) last_output = now;
 
+    if (notify[0] >= 0) {
+      char c;
+      while (::read(notify[0], &c, 1) == 1) ++r.stops;
+    }
     if (!exited && ::waitpid(pid, &status, WNOHANG) == pid) exited = true;
-    // Once the program has ended, only what is already buffered is read.
+    // Once the program has ended, only what is already buffered is read,
+    // and the echo of a typed Ctrl-C that is still on its way.
     if (exited && n == 0) break;
-    if (exited && now - last_output > std::chrono::milliseconds(200)) break;
+    if (exited && now - last_output > std::chrono::milliseconds(200) &&
+        (echo_seen() || now - last_output > std::chrono::seconds(10)))
+      break;
 
     if (!exited && r.answers_sent < job.answers.size()) {
       const Answer& a = job.answers[r.answers_sent];
-      const bool ready = a.expect.empty()
+      const bool ready = a.job != 0 ? static_cast<size_t>(r.stops) > r.modes_stopped.size()
+                         : a.expect.empty()
                              ? now - last_output > std::chrono::milliseconds(job.stall_ms)
                              : r.terminal.find(a.expect, mark) != std::string::npos;
       if (ready) {
-        if (a.signal != 0) {
-          ::kill(pid, a.signal);
+        if (a.job != 0) {
+          termios t;
+          r.modes_stopped.push_back(::tcgetattr(master, &t) == 0 ? t.c_lflag : 0);
+          if (::write(commands[1], &a.job, 1) != 1)
+            ADD_FAILURE() << "job command: " << std::strerror(errno);
+        } else if (a.signal != 0) {
+          ::kill(target, a.signal);
         } else if (master >= 0 && !a.send.empty()) {
+          termios t;
+          const tcflag_t echo = ISIG | ECHO | ECHOCTL;
+          if (a.send.find('\x03') != std::string::npos && ::tcgetattr(master, &t) == 0 &&
+              (t.c_lflag & echo) == echo)
+            ctrl_c_echo = r.terminal.size();
           if (::write(master, a.send.data(), a.send.size()) < 0)
             ADD_FAILURE() << "write to terminal: " << std::strerror(errno);
         }
@@ -248,16 +348,20 @@ RunResult run_program(const RunSpec& job) {
         ADD_FAILURE() << "no \"" << escaped(a.expect) << "\" on the terminal for answer "
                       << r.answers_sent << "; terminal so far:\n"
                       << escaped(r.terminal.substr(mark));
+        if (program > 0) ::kill(program, SIGKILL);
         ::kill(pid, SIGKILL);
         r.timed_out = true;
       }
     }
     if (!exited && now - start > std::chrono::seconds(job.timeout_s)) {
+      if (program > 0) ::kill(program, SIGKILL);
       ::kill(pid, SIGKILL);
       r.timed_out = true;
     }
   }
   if (!exited) ::waitpid(pid, &status, 0);
+  if (notify[0] >= 0) ::close(notify[0]);
+  if (commands[1] >= 0) ::close(commands[1]);
   if (held >= 0) ::close(held);
   if (master >= 0) {
     termios t;
@@ -267,9 +371,19 @@ RunResult run_program(const RunSpec& job) {
   ::close(out_fd);
   ::close(err_fd);
 
-  // A typed Ctrl-C comes back as its raw echo, a byte the terminal does not
-  // show; its place relative to the program's output is a matter of timing.
+  // A typed Ctrl-C comes back as its echo: a raw byte the terminal does not
+  // show, left out; or "^C", moved before the final line end, where the
+  // program's own "^C" is when it is sent by kill. Its place relative to the
+  // program's last output is a matter of timing.
   std::erase(r.terminal, '\x03');
+  if (ctrl_c_echo != std::string::npos) {
+    const size_t at = r.terminal.find("^C", ctrl_c_echo);
+    if (at != std::string::npos) {
+      r.terminal.erase(at, 2);
+      const bool line_end = r.terminal.ends_with("\r\n");
+      r.terminal.insert(r.terminal.size() - (line_end ? 2 : 0), "^C");
+    }
+  }
   if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   r.files = collect_and_remove(dir);

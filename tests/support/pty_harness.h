@@ -10,11 +10,19 @@
 // by the content of its target), then removes the folder.
 //
 // The terminal has canonical input with echo (typed answers show up in the
-// transcript; Ctrl-C "\x03" raises SIGINT, and its raw echo byte is left out
-// of the transcript) and no output processing, so apart from the echo the
-// transcript holds exactly the bytes the program wrote. The program starts
-// with every signal at its default action and unblocked, as from a shell,
-// and with no core files.
+// transcript; Ctrl-C "\x03" raises SIGINT) and no output processing, so apart
+// from the echo the transcript holds exactly the bytes the program wrote.
+// The terminal echoes a typed Ctrl-C as "^C" (or, with ECHOCTL off, as a
+// raw byte, left out of the transcript); where that echo lands among the
+// program's last bytes is a matter of timing, so the harness moves it to
+// where the program's own "^C" would be, before the final line end. The
+// program starts with every signal at its default action and unblocked, as
+// from a shell, and with no core files.
+//
+// With job_control, a small shell runs the program as a job in the
+// foreground of the terminal: Ctrl-Z ("\x1a") stops it, and answers with a
+// job command continue it in the foreground (fg) or the background (bg)
+// once it is stopped, as the shell's fg and bg do.
 //
 //   RunSpec job;
 //   job.files["morva.inp"] = read_fixture("base.inp");
@@ -38,6 +46,9 @@ struct Answer {
   std::string expect;  // wait for this text on the terminal; empty: wait for a stall
   std::string send;    // bytes typed on the terminal (e.g. "0.25\n", "\x03")
   int signal = 0;      // instead of typing: send this signal to the program
+  // Instead of typing, with job_control: once the program has stopped,
+  // continue it in the foreground ('f') or the background ('b').
+  char job = 0;
 };
 
 // A link made in the folder after the files: name -> target (a file name in
@@ -60,6 +71,8 @@ struct RunSpec {
   int answer_timeout_s = 60;         // longest wait for one expected text
   int timeout_s = 600;               // longest whole run; then the program is killed
   long file_size_limit = -1;         // bytes: the program's file-size limit (ulimit -f); -1: none
+  long stack_limit = -1;             // bytes: the program's stack limit (ulimit -s); -1: as it is
+  bool job_control = false;          // run as a job of a job-control shell
   std::vector<int> ignored_signals;  // started with these ignored, as by nohup
   // Non-empty: the standard output goes to this file in the folder, made or
   // cut as by the shell's ">" (appended to as by ">>" with stdout_append),
@@ -83,6 +96,10 @@ struct RunResult {
   // and as it left them.
   unsigned long modes_before = 0;
   unsigned long modes_after = 0;
+  // With job_control: the local modes each time the program had stopped,
+  // seen before a job command continued it.
+  std::vector<unsigned long> modes_stopped;
+  int stops = 0;                             // times the program stopped
   std::map<std::string, std::string> files;  // regular files left in the folder
 };
 

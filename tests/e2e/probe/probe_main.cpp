@@ -10,14 +10,35 @@
 //         the probe in mode "once" in the same folder, waits for it and
 //         writes its exit status to the standard output.
 //   once: sends the report to morva.out, writes a line there and ends.
+//   scroll: writes numbered lines to the terminal without end.
+//   ask: asks once on the terminal and says it has read the answer; then,
+//        once the run has been put in the background, writes a line and
+//        ends as a finished run does.
+//   crash N: dies by signal N (abort() for SIGABRT).
+//   overflow: recurses until the stack is exhausted.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/channels.h"
 #include "model/text_record.h"
+
+namespace {
+
+// Each frame holds a page the compiler cannot leave out; the depth is
+// bounded only by a value the compiler cannot know.
+int recurse(int depth, int limit) {
+  volatile char page[4096];
+  page[0] = static_cast<char>(depth);
+  if (depth == limit) return page[0];
+  return recurse(depth + 1, limit) + page[0];
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace morva;
@@ -57,6 +78,26 @@ int main(int argc, char** argv) {
     reopen_report_file("morva.out");
     for (int32_t i = 1;; ++i) write_record(Channel::Report, "(1X, I10)", {i});
   }
+  if (std::strcmp(mode, "scroll") == 0) {
+    for (int32_t i = 1;; ++i) write_record(Channel::Report, "(1X, I10)", {i});
+  }
+  if (std::strcmp(mode, "ask") == 0) {
+    write_record(Channel::Report, "(1X, A7)", {"Answer:"});
+    char buf[14];
+    (void)read_console_line(buf, sizeof buf);
+    write_record(Channel::Report, R"((1X, "read"))");
+    while (::tcgetpgrp(0) == ::getpgrp()) ::usleep(10000);
+    write_record(Channel::Report, R"((1X, "done"))");
+    close_all_channels();
+    return 0;
+  }
+  if (std::strcmp(mode, "crash") == 0) {
+    const int sig = argc > 2 ? std::atoi(argv[2]) : SIGSEGV;
+    if (sig == SIGABRT) std::abort();
+    ::raise(sig);
+    return 0;
+  }
+  if (std::strcmp(mode, "overflow") == 0) return recurse(0, argc > 2 ? std::atoi(argv[2]) : -1);
   for (;;) {
     write_record(Channel::Report, "(1X, A30)", {"Answer:                       "});
     char buf[14];
