@@ -33,7 +33,7 @@
 #include "household/wage_profile.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 #include "support/file_run.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/fatal.h"
 #include "model/tables.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -62,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     morva::open_input_file(g_path);
     morva::read_input_settings();
-    if (const char* refused = morva::check_settings_values()) morva::input_file_error(refused);
+    if (const morva::Refusal refused = morva::check_settings_values())
+      morva::input_file_error(refused.text);
     morva::read_input_regime();
-    if (const char* refused = morva::check_file_values()) morva::input_file_error(refused);
+    if (const morva::Refusal refused = morva::check_file_values())
+      morva::input_file_error(refused.text);
     check_regime();
   } catch (const morva::fuzz::Stop&) {
     // The reader stopped the run with a message: the orderly outcome of a

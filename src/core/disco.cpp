@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "model/fatal.h"
 #include "model/model_state.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -6,11 +6,11 @@
 #include "core/disco.h"
 #include "household/household_key.h"
 #include "model/bulk_checks.h"
-#include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 #include "model/ordered_sum.h"
 #include "model/solver_settings.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_settings.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

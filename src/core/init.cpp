@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "core/morva.h"
-#include "model/channels.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
+#include "runtime/channels.h"
+#include "runtime/fatal.h"
 #include "setup/input.h"
 
 namespace morva {

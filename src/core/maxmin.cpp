@@ -12,9 +12,9 @@
 
 #include "core/maxmin_steps.h"
 #include "household/utility.h"
-#include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

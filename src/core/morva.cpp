@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/standard_descriptors.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
 #include "household/utility.h"
-#include "model/channels.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
-#include "model/text_record.h"
 #include "reports/series_report.h"
+#include "runtime/channels.h"
+#include "runtime/fatal.h"
+#include "runtime/standard_descriptors.h"
+#include "runtime/text_record.h"
 #include "setup/input_file.h"
 
 namespace morva {

@@ -1,9 +1,9 @@
 #include "core/payroll_tax.h"
 
-#include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 #include "model/popn_power.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -1,10 +1,10 @@
 #include "core/repeat.h"
 
 #include "core/disco.h"
-#include "model/fatal.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 #include "model/solver_settings.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -16,12 +16,12 @@
 #include "core/steady_state_steps.h"
 #include "household/utility.h"
 #include "household/wage_profile.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "model/solver_settings.h"
-#include "model/text_record.h"
 #include "reports/year_report.h"
+#include "runtime/fatal.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

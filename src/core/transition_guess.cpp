@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/transition_steps.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -8,10 +8,10 @@
 #include "core/getprd.h"
 #include "core/transition_steps.h"
 #include "household/wage_profile.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "model/solver_settings.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

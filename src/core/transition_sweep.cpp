@@ -15,8 +15,8 @@
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "model/solver_settings.h"
-#include "model/text_record.h"
 #include "reports/year_report.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

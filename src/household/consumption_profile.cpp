@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "household/powers.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/popn_power.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

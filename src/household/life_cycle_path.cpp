@@ -3,9 +3,9 @@
 #include "household/consumption_profile.h"
 #include "household/household_key.h"
 #include "household/powers.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/popn_power.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

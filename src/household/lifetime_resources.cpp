@@ -1,10 +1,10 @@
 #include "household/lifetime_resources.h"
 
 #include "household/household_key.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/popn_power.h"
-#include "model/text_record.h"
+#include "runtime/fatal.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/fatal.h"
 #include "model/int_power.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

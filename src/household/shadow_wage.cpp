@@ -2,10 +2,10 @@
 
 #include "household/household_key.h"
 #include "household/powers.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
 #include "model/solver_settings.h"
-#include "model/text_record.h"
+#include "runtime/fatal.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

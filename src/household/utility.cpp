@@ -2,8 +2,8 @@
 
 #include "household/household_key.h"
 #include "household/powers.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/bulk_checks.h"
-#include "model/fatal.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

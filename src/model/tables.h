@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace morva {
+#include "runtime/fatal.h"
 
-[[noreturn]] void index_fault(const char* table, int32_t i, int32_t j);
+namespace morva {
 
 #ifdef MORVA_CHECKED
 #define MORVA_IDX(cond, name, i, j)                \

@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "household/utility.h"
-#include "model/fatal.h"
 #include "model/model_state.h"
-#include "model/text_record.h"
+#include "runtime/fatal.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/channels.h"
-#include "model/text_record.h"
+#include "runtime/channels.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

@@ -1,7 +1,7 @@
 #include "setup/input.h"
 
-#include "model/channels.h"
 #include "model/model_state.h"
+#include "runtime/channels.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/getwt.h"
@@ -61,11 +61,11 @@ void INPUT() {
   // Values the model cannot use stop the run before anything is solved (the
   // dialogue refuses its own values at their echo); the settings are
   // checked at once so that no dialogue is run in vain.
-  if (const char* refused = check_settings_values()) input_file_error(refused);
+  if (const Refusal refused = check_settings_values()) input_file_error(refused.text);
 
   if (YESNO(" Enter data from file?(Y or N)") == 1) {
     read_input_regime();
-    if (const char* refused = check_file_values()) input_file_error(refused);
+    if (const Refusal refused = check_file_values()) input_file_error(refused.text);
   } else {
     parameter_dialogue(INTRO);
   }

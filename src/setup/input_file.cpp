@@ -1,71 +1,16 @@
 #include "setup/input_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "model/fatal.h"
 
 namespace morva {
 
 namespace {
 
-constexpr const char* kFile = "morva.inp";
-constexpr int32_t kUnit = 10;
 constexpr int kEnd = EOF;
-
-// The file and the reader's position. A CR LF pair, and a CR at the very end
-// of the file, reach the reader as one '\n'; a lone LF is a line end too.
-struct Reader {
-  std::FILE* f = nullptr;
-  int back = 0;  // one character pushed back on the logical stream, 0 = none
-  bool has_back = false;
-  // Line numbers count in 64 bits: no file has lines enough to overflow them.
-  uint64_t line = 1;      // line of the next character
-  uint64_t rec_line = 0;  // line on which the last record began
-};
-Reader g;
-
-int raw_get() {
-  int c = std::getc(g.f);
-  if (c == EOF && std::ferror(g.f)) {
-    char what[160];
-    std::snprintf(what, sizeof what, "the file cannot be read (%s)", std::strerror(errno));
-    input_file_error(what);
-  }
-  return c;
-}
-
-int get() {
-  int c;
-  if (g.has_back) {
-    g.has_back = false;
-    c = g.back;
-  } else {
-    c = raw_get();
-    if (c == '\r') {
-      int n = raw_get();
-      if (n == '\n' || n == EOF) {
-        c = '\n';
-      } else {
-        std::ungetc(n, g.f);
-      }
-    }
-  }
-  if (c == '\n') ++g.line;
-  return c;
-}
-
-void unget(int c) {
-  if (c == kEnd) return;  // the end stays the end
-  if (c == '\n') --g.line;
-  g.back = c;
-  g.has_back = true;
-}
 
 bool is_blank(int c) {
   return c == ' ' || c == '\t';
@@ -78,7 +23,7 @@ bool ends_item(int c) {
 
 void skip_rest_of_line() {
   for (;;) {
-    int c = get();
+    int c = input_get();
     if (c == '\n' || c == kEnd) return;
   }
 }
@@ -115,7 +60,7 @@ void quote_item(Item item, char* out, size_t cap) {
   quote_item(item, shown, sizeof shown);
   char buf[300];
   std::snprintf(buf, sizeof buf, "%s \"%s\" on line %llu", what, shown,
-                static_cast<unsigned long long>(g.line));
+                static_cast<unsigned long long>(input_line()));
   input_file_error(buf);
 }
 
@@ -180,64 +125,23 @@ void store_value(const ReadTarget& t, const char* s, size_t n, Item item) {
 
 }  // namespace
 
-void input_file_error(const char* what) {
-  fatal_io(what, kFile, kUnit);
-}
-
-void open_input_file(const char* path) {
-  close_input_file();
-  g = Reader{};
-  g.f = std::fopen(path, "rb");
-  // A directory opens, but no line can be read from it: it is refused here
-  // with its reason, as a file that cannot be opened is.
-  int err = g.f == nullptr ? errno : 0;
-  struct stat st;
-  if (g.f != nullptr && ::fstat(::fileno(g.f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    err = EISDIR;
-    close_input_file();
-  }
-  if (err == 0) return;
-  // Only a missing file is told to exist; any other reason stands alone.
-  char what[160];
-  std::snprintf(what, sizeof what, "the input file cannot be opened (%s)%s", std::strerror(err),
-                err == ENOENT ? "; it must exist" : "");
-  fatal_io(what, path, kUnit);
-}
-
-void close_input_file() {
-  if (g.f != nullptr) std::fclose(g.f);
-  g.f = nullptr;
-}
-
-int input_file_descriptor() {
-  return g.f != nullptr ? ::fileno(g.f) : -1;
-}
-
-uint64_t record_line() {
-  return g.rec_line;
-}
-
-void set_input_line(uint64_t line) {
-  g.line = line;
-}
-
 void read_record(const ReadTarget* targets, size_t n) {
-  if (g.f == nullptr) input_file_error("the input file is not open");
+  if (!input_file_is_open()) input_file_error("the input file is not open");
   size_t i = 0;
   bool after_item = false;  // an item was read since the last comma
   bool started = false;
   while (i < n) {
-    int c = get();
-    while (is_blank(c) || c == '\n') c = get();
+    int c = input_get();
+    while (is_blank(c) || c == '\n') c = input_get();
     if (c == kEnd) {
       char buf[120];
       std::snprintf(buf, sizeof buf, "end of file inside a record (line %llu)",
-                    static_cast<unsigned long long>(g.line));
+                    static_cast<unsigned long long>(input_line()));
       input_file_error(buf);
     }
     if (!started) {
       started = true;
-      g.rec_line = g.line;
+      mark_record_start();
     }
     if (c == ',') {
       if (!after_item) ++i;  // an empty item keeps its target
@@ -254,9 +158,9 @@ void read_record(const ReadTarget* targets, size_t n) {
     while (!ends_item(c)) {
       if (len == sizeof bytes) item_error("item too long", Item{bytes, len});
       bytes[len++] = static_cast<char>(c);
-      c = get();
+      c = input_get();
     }
-    unget(c);
+    input_unget(c);
     after_item = true;
     const Item item{bytes, len};
 

@@ -1,5 +1,5 @@
-// The input file morva.inp, unit 10: opened by the driver before the set-up,
-// read by the set-up, closed after the welfare line.
+// The records of the input file morva.inp, unit 10 (its characters come
+// from the input channel).
 //
 // Records are read by free-format rules: each record starts on a new line
 // and may run on over further lines; items are separated by blanks, tabs,
@@ -13,17 +13,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "runtime/input_channel.h"
+
 namespace morva {
-
-// Opens morva.inp in the current directory; a file that is missing, cannot
-// be opened or is a directory is a fatal stop naming it, the reason and
-// unit 10. Reading starts at the first line.
-void open_input_file(const char* path = "morva.inp");
-void close_input_file();
-
-// The descriptor of the open input file, -1 when it is not open: the report
-// file must not be the same file.
-int input_file_descriptor();
 
 // One target of a record: a single-precision real or a 32-bit integer. A
 // value read into an integer is truncated toward zero.
@@ -39,16 +31,5 @@ void read_record(const ReadTarget* targets, size_t n);
 inline void read_record(std::initializer_list<ReadTarget> targets) {
   read_record(targets.begin(), targets.size());
 }
-
-// The line of the input file on which the last record read began (1-based),
-// for messages about its values.
-uint64_t record_line();
-
-// Sets the number of the line the next character read is on: lets a test
-// take the counter past 2^32 without reading so many lines.
-void set_input_line(uint64_t line);
-
-// Stops the run with a message about the input file (unit 10).
-[[noreturn]] void input_file_error(const char* what);
 
 }  // namespace morva

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "model/model_state.h"
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/prompt_text.h"
@@ -77,8 +77,8 @@ void parameter_dialogue(int32_t& INTRO) {
     if (ask) ask_nine_questions();
     ask = true;
     echo_values();
-    if (const char* what = check_dialogue_values()) {
-      write_unusable(what);
+    if (const Refusal what = check_dialogue_values()) {
+      write_unusable(what.text);
       continue;
     }
     if (YESNO(prompt30("Are these data correct?")) == 1) break;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/model_state.h"
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 #include "setup/console_readers.h"
 #include "setup/dialogue.h"
 #include "setup/prompt_text.h"

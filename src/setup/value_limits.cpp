@@ -15,58 +15,60 @@ enum Source : uint8_t { Dialogue = 1, FileTaste = 2, Settings = 4 };
 
 struct Limit {
   uint8_t sources;
-  const char* (*refused)();  // nullptr when the value can be used
+  Refusal (*refused)();  // empty when the value can be used
 };
 
-char g_text[160];
+constexpr Refusal kUsable{};
 
-const char* refuse(const char* name, float x, const char* rule) {
-  std::snprintf(g_text, sizeof g_text, "%s = %g cannot be used: %s", name, static_cast<double>(x),
+Refusal refuse(const char* name, float x, const char* rule) {
+  Refusal r;
+  std::snprintf(r.text, sizeof r.text, "%s = %g cannot be used: %s", name, static_cast<double>(x),
                 rule);
-  return g_text;
+  return r;
 }
 
-const char* gamma_limit() {
+Refusal gamma_limit() {
   if (GAMMA == 0.0f || GAMMA == 1.0f) return refuse("gamma", GAMMA, "it must be neither 0 nor 1");
-  return nullptr;
+  return kUsable;
 }
-const char* rho_limit() {
+Refusal rho_limit() {
   if (RHO == 0.0f || RHO == 1.0f) return refuse("rho", RHO, "it must be neither 0 nor 1");
-  return nullptr;
+  return kUsable;
 }
-const char* nmm_limit() {
+Refusal nmm_limit() {
   if (NMM > 150) return refuse("Nmm", static_cast<float>(NMM), "the maxi-min year is at most 150");
-  return nullptr;
+  return kUsable;
 }
-const char* alt_limit() {
+Refusal alt_limit() {
   if (!std::isfinite(ALT)) return refuse("the bequest motive", ALT, "it must be a finite number");
-  return nullptr;
+  return kUsable;
 }
 // A weight of 0 or below never moves the iteration toward a solution; one
 // above 1 over-relaxes it, which is the user's choice.
-const char* damp_limit() {
-  if (DAMP > 0.0f) return nullptr;
+Refusal damp_limit() {
+  if (DAMP > 0.0f) return kUsable;
   return refuse("the damping weight", DAMP, "it must lie above 0");
 }
-const char* popn_limit() {
-  if (POPN > -1.0f) return nullptr;
+Refusal popn_limit() {
+  if (POPN > -1.0f) return kUsable;
   return refuse("the population growth rate", POPN, "it must lie above -1");
 }
 // The world rate is grossed up by 1 / (1 - RSTAX): a gross-up rate of 1 in
 // any year leaves an open economy no interest rate. The series comes from
 // the file's first part, the world rate from the dialogue or the file.
-const char* rstax_limit() {
-  if (RS == 0.0f) return nullptr;
+Refusal rstax_limit() {
+  if (RS == 0.0f) return kUsable;
   for (int32_t t = 0; t <= 150; ++t) {
     if (RSTAX(t) == 1.0f) {
-      std::snprintf(g_text, sizeof g_text,
+      Refusal r;
+      std::snprintf(r.text, sizeof r.text,
                     "the world interest rate = %g cannot be used: the gross-up rate RSTAX is 1 "
                     "in year %d",
                     static_cast<double>(RS), static_cast<int>(t));
-      return g_text;
+      return r;
     }
   }
-  return nullptr;
+  return kUsable;
 }
 
 constexpr Limit kLimits[] = {
@@ -79,25 +81,25 @@ constexpr Limit kLimits[] = {
     {Dialogue | FileTaste, rstax_limit},
 };
 
-const char* first_refused(uint8_t sources) {
+Refusal first_refused(uint8_t sources) {
   for (const Limit& l : kLimits) {
     if ((l.sources & sources) == 0) continue;
-    if (const char* text = l.refused()) return text;
+    if (const Refusal r = l.refused()) return r;
   }
-  return nullptr;
+  return kUsable;
 }
 
 }  // namespace
 
-const char* check_dialogue_values() {
+Refusal check_dialogue_values() {
   return first_refused(Dialogue);
 }
 
-const char* check_file_values() {
+Refusal check_file_values() {
   return first_refused(FileTaste | Settings);
 }
 
-const char* check_settings_values() {
+Refusal check_settings_values() {
   return first_refused(Settings);
 }
 

@@ -7,8 +7,8 @@
 #include "core/steady_state.h"
 #include "economy_fixture.h"
 #include "model/model_state.h"
-#include "model/report_capture.h"
 #include "model/solver_memory.h"
+#include "runtime/report_capture.h"
 #include "solver_report_lines.h"
 
 namespace morva {

@@ -12,9 +12,9 @@
 #include "core/steady_state_steps.h"
 #include "household/household_fixture.h"
 #include "household/lifetime_resources.h"
-#include "model/channel_capture.h"
 #include "model/model_state.h"
-#include "model/text_record.h"
+#include "runtime/channel_capture.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 namespace {

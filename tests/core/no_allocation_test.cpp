@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "model/channel_capture.h"
+#include "runtime/channel_capture.h"
 #include "support/file_run.h"
 
 namespace {

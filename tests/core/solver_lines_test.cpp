@@ -11,9 +11,9 @@
 #include "core/transition.h"
 #include "economy_fixture.h"
 #include "model/model_state.h"
-#include "model/report_capture.h"
 #include "model/solver_memory.h"
-#include "model/text_record.h"
+#include "runtime/report_capture.h"
+#include "runtime/text_record.h"
 #include "solver_report_lines.h"
 
 namespace morva {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 
 namespace morva::test {
 

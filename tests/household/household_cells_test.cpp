@@ -18,7 +18,7 @@
 #include "household/lifetime_resources.h"
 #include "household/shadow_wage.h"
 #include "household/wage_profile.h"
-#include "model/channel_capture.h"
+#include "runtime/channel_capture.h"
 
 namespace morva {
 namespace {

@@ -12,7 +12,7 @@
 #include "household/household_fixture.h"
 #include "household/life_cycle_path.h"
 #include "household/shadow_wage.h"
-#include "model/channel_capture.h"
+#include "runtime/channel_capture.h"
 
 namespace morva {
 namespace {

@@ -8,7 +8,7 @@
 #include "household/household_fixture.h"
 #include "household/lifetime_resources.h"
 #include "household/shadow_wage.h"
-#include "model/channel_capture.h"
+#include "runtime/channel_capture.h"
 
 namespace morva {
 namespace {

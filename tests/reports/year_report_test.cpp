@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/model_state.h"
-#include "model/report_capture.h"
+#include "runtime/report_capture.h"
 
 namespace morva {
 namespace {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "model/channels.h"
 #include "model/model_state.h"
-#include "model/text_record.h"
+#include "runtime/channels.h"
+#include "runtime/text_record.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/terminal.h"

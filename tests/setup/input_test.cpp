@@ -56,7 +56,7 @@ TEST(InputFile, TheExampleFileWithDataFromFile) {
     }
     for (int32_t j = 5; j <= 8; ++j) EXPECT_EQ(TAXPAR(j, t), 0.0f);
   }
-  EXPECT_EQ(check_file_values(), nullptr);
+  EXPECT_FALSE(check_file_values());
 }
 
 // Each block fills only its own target, in file order: the fourteen regime

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 #include "support/pty_end_mark.h"
 
 namespace morva::test {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 #include "support/pty_end_mark.h"
 
 namespace morva {

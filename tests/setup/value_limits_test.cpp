@@ -56,23 +56,23 @@ const LimitCase kLimitCases[] = {
 
 TEST(ValueLimits, EachCheckRefusesItsOwnValues) {
   usable();
-  EXPECT_EQ(check_dialogue_values(), nullptr);
-  EXPECT_EQ(check_file_values(), nullptr);
-  EXPECT_EQ(check_settings_values(), nullptr);
+  EXPECT_FALSE(check_dialogue_values());
+  EXPECT_FALSE(check_file_values());
+  EXPECT_FALSE(check_settings_values());
   for (const LimitCase& c : kLimitCases) {
     usable();
     c.spoil();
-    const char* d = check_dialogue_values();
-    EXPECT_EQ(d != nullptr, c.dialogue) << c.name;
-    const char* s = check_settings_values();
-    EXPECT_EQ(s != nullptr, c.settings) << c.name;
-    const char* f = check_file_values();
-    EXPECT_EQ(f != nullptr, c.file) << c.name;
-    if (f != nullptr) {
-      EXPECT_NE(std::string(f).find(c.word), std::string::npos) << c.name << ": " << f;
+    const Refusal d = check_dialogue_values();
+    EXPECT_EQ(static_cast<bool>(d), c.dialogue) << c.name;
+    const Refusal s = check_settings_values();
+    EXPECT_EQ(static_cast<bool>(s), c.settings) << c.name;
+    const Refusal f = check_file_values();
+    EXPECT_EQ(static_cast<bool>(f), c.file) << c.name;
+    if (f) {
+      EXPECT_NE(std::string(f.text).find(c.word), std::string::npos) << c.name << ": " << f.text;
     }
-    if (d != nullptr) {
-      EXPECT_NE(std::string(d).find(c.word), std::string::npos) << c.name << ": " << d;
+    if (d) {
+      EXPECT_NE(std::string(d.text).find(c.word), std::string::npos) << c.name << ": " << d.text;
     }
   }
 }
@@ -85,7 +85,7 @@ TEST(ValueLimits, EachLimitAtItsEndsAndItsWording) {
   struct Case {
     const char* name;
     void (*set)();
-    const char* (*check)();
+    Refusal (*check)();
     const char* message;  // nullptr when the value is usable
   };
   const Case cases[] = {
@@ -135,12 +135,12 @@ TEST(ValueLimits, EachLimitAtItsEndsAndItsWording) {
     SCOPED_TRACE(c.name);
     usable();
     c.set();
-    const char* text = c.check();
+    const Refusal r = c.check();
     if (c.message == nullptr) {
-      EXPECT_EQ(text, nullptr) << text;
+      EXPECT_FALSE(r) << r.text;
     } else {
-      ASSERT_NE(text, nullptr);
-      EXPECT_STREQ(text, c.message);
+      ASSERT_TRUE(r);
+      EXPECT_STREQ(r.text, c.message);
     }
   }
 }

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/morva.h"
-#include "model/channels.h"
 #include "model/model_state.h"
+#include "runtime/channels.h"
 #include "setup/input.h"
 #include "setup/input_file.h"
 #include "setup/value_limits.h"
@@ -25,9 +25,9 @@ inline void set_up_from_file(const char* input, const char* report) {
   BEE = 0.0f;
   NMM = 0;
   read_input_settings();
-  if (const char* refused = check_settings_values()) input_file_error(refused);
+  if (const Refusal refused = check_settings_values()) input_file_error(refused.text);
   read_input_regime();
-  if (const char* refused = check_file_values()) input_file_error(refused);
+  if (const Refusal refused = check_file_values()) input_file_error(refused.text);
   reopen_report_file(report);
   set_up_constants();
 }

@@ -24,8 +24,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/channels.h"
-#include "model/text_record.h"
+#include "runtime/channels.h"
+#include "runtime/text_record.h"
 
 namespace {
 

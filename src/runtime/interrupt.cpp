@@ -7,8 +7,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "model/channel_state.h"
-#include "model/channels.h"
+#include "runtime/channel_state.h"
+#include "runtime/channels.h"
 
 namespace morva {
 

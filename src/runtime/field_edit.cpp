@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/decimal.h"
-#include "model/free_fields.h"
-#include "model/text_record.h"
+#include "runtime/decimal.h"
+#include "runtime/free_fields.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 

@@ -1,8 +1,8 @@
-#include "model/layout.h"
+#include "runtime/layout.h"
 
 #include <cstdio>
 
-#include "model/fatal.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

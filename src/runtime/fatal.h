@@ -14,6 +14,10 @@ namespace morva {
 // and its unit number (10: morva.inp, 5: the report channel).
 [[noreturn]] void fatal_io(const char* what, const char* file, int32_t unit);
 
+// An index of a model table outside its range (the checked builds' index
+// checks): a fatal stop naming the table and the index.
+[[noreturn]] void index_fault(const char* table, int32_t i, int32_t j);
+
 // Stops the run when x is not a finite number: no NaN or infinity is carried
 // on into the solution or the reports.
 inline float finite_or_stop(float x, const char* where, const char* what) {

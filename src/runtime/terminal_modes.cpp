@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "model/channel_state.h"
+#include "runtime/channel_state.h"
 
 namespace morva {
 

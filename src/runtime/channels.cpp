@@ -1,6 +1,6 @@
 // The output channels and the building of their lines.
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/channel_line.h"
-#include "model/channel_state.h"
-#include "model/fatal.h"
+#include "runtime/channel_line.h"
+#include "runtime/channel_state.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

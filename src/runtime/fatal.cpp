@@ -1,10 +1,9 @@
-#include "model/fatal.h"
+#include "runtime/fatal.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/channels.h"
-#include "model/tables.h"
+#include "runtime/channels.h"
 
 namespace morva {
 

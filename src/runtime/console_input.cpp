@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstring>
 
-#include "model/channel_line.h"
-#include "model/channel_state.h"
-#include "model/channels.h"
-#include "model/fatal.h"
+#include "runtime/channel_line.h"
+#include "runtime/channel_state.h"
+#include "runtime/channels.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -1,4 +1,4 @@
-#include "core/standard_descriptors.h"
+#include "runtime/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/fatal.h"
+#include "runtime/fatal.h"
 
 namespace morva {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 
 namespace morva::testing_support {
 

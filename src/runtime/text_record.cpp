@@ -1,14 +1,14 @@
 // The walk of a layout over a list of values, and the free-format line.
 
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "model/channel_line.h"
-#include "model/fatal.h"
-#include "model/free_fields.h"
-#include "model/layout.h"
+#include "runtime/channel_line.h"
+#include "runtime/fatal.h"
+#include "runtime/free_fields.h"
+#include "runtime/layout.h"
 
 namespace morva {
 

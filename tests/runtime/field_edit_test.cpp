@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "model/free_fields.h"
-#include "model/text_record.h"
+#include "runtime/free_fields.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 #include "support/pty_end_mark.h"
 
 namespace morva::testing_support {

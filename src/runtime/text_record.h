@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 
 namespace morva {
 

@@ -1,15 +1,15 @@
 // The report channel's life: terminal prompts and answers, the switch to
 // morva.out, and the fatal stops of the channels.
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "model/channel_capture.h"
-#include "model/text_record.h"
+#include "runtime/channel_capture.h"
+#include "runtime/text_record.h"
 
 namespace morva {
 namespace {

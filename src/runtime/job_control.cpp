@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "model/channel_state.h"
+#include "runtime/channel_state.h"
 
 namespace morva {
 

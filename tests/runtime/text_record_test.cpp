@@ -1,14 +1,14 @@
 // Records walked from layouts, on the file form (morva.out: whole lines and
 // CR LF) and on the terminal form (line control by the first character).
 
-#include "model/text_record.h"
+#include "runtime/text_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/channel_capture.h"
+#include "runtime/channel_capture.h"
 
 namespace morva {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/channels.h"
+#include "runtime/channels.h"
 
 namespace morva {
 
