@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "model/model_state.h"
 
-namespace morva::testing_fixture {
+namespace morva::test {
 
 inline void all_factors(float v) {
   for (auto* f : {&FCM, &FCA, &FWM, &FWA, &FYM, &FYA, &FKM, &FKA}) fill_column(f->v, 56 * 151, v);
@@ -44,4 +44,4 @@ inline void open_consumption_tax_year(int32_t t) {
   REVSHR(1, t) = 1.0f;
 }
 
-}  // namespace morva::testing_fixture
+}  // namespace morva::test

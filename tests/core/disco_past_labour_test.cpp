@@ -11,14 +11,14 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/cleared_state.h"
 #include "core/disco.h"
-#include "core/econ_fixture.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // The sum straight from its definition, one age at a time.
 float past_labour(int32_t n, float r, int32_t t) {

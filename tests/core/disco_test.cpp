@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 class Disco : public ::testing::Test {
  protected:

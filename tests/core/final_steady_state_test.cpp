@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "core/set_up_economy.h"
+#include "core/solver_report_lines.h"
 #include "core/steady_state.h"
-#include "economy_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "runtime/report_capture.h"
-#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
 
 using test::Economy;
 using test::f_field;
+using test::ReportCapture;
 using test::set_up_economy;
-using testing_support::ReportCapture;
 
 // One pass of the final steady state (a tolerance of 1 accepts any capital
 // stock; a retiring household may take a second), its household solved once or twice as the return

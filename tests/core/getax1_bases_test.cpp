@@ -4,15 +4,15 @@
 // factors of an endogenous term, solved from the base or the square sum.
 #include <gtest/gtest.h>
 
-#include "budget_year.h"
-#include "core/econ_fixture.h"
+#include "core/budget_year.h"
+#include "core/cleared_state.h"
 #include "core/getax1.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // Year t of an open economy with DAMP 1 (every factor lands on its target in
 // one call), capital 10 in every year, q = 1 and no expensing value (capital
@@ -20,7 +20,7 @@ using namespace testing_fixture;
 // purchases REV(0) and a given deficit of 0: the requirement is the
 // purchases. The return to capital MPK and the interest rate RATE differ.
 void budget_year(int32_t t, float purchases, float mpk, float rate) {
-  testing_fixture::budget_year(t, purchases);
+  test::budget_year(t, purchases);
   MPK(t) = mpk;
   RATE(t) = rate;
 }

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "budget_year.h"
+#include "core/budget_year.h"
+#include "core/cleared_state.h"
 #include "core/disco.h"
-#include "core/econ_fixture.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // Each case starts from budget_year(5, 3): see budget_year.h.
 class Budget : public ::testing::Test {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // Closed economy: the marginal products at the capital-labour ratio K / L.
 // With constant returns they exhaust output: W * L + MPK * K = Y.

@@ -19,7 +19,7 @@
 namespace morva {
 namespace {
 
-using testing_support::capture_stdout;
+using test::capture_stdout;
 
 struct SolveCase {
   const char* what;

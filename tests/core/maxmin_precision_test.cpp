@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/maxmin.h"
-#include "maxmin_fixture.h"
+#include "core/maxmin_fixture.h"
 #include "model/int_power.h"
 #include "model/model_state.h"
 

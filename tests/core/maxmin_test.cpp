@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "maxmin_fixture.h"
+#include "core/maxmin_fixture.h"
 #include "model/model_state.h"
 
 namespace morva {

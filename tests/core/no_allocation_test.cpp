@@ -146,7 +146,7 @@ TEST(NoAllocation, WholeExampleRunFromTheInitialSteadyStateToTheLastReport) {
 
   EXPECT_EQ(g_allocations, 0);
   // The run is the real one: its reports are the reviewed golden file's.
-  using morva::testing_support::read_file;
+  using morva::test::read_file;
   EXPECT_TRUE(read_file(report) == read_file(src + "/tests/e2e/fixtures/example.out"))
       << "the reports differ from tests/e2e/fixtures/example.out";
   EXPECT_NEAR(morva::WELF, 1.02902f, 5e-6f);

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // Benefits per newborn paid in year t to the ten retired cohorts, cohort k
 // (aged 55 - k) drawing rep * BEN(first + k).

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "model/model_state.h"
 
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // Year t with flat wages, no population growth, q = 1 and no debt: the
 // aggregated labour is the sum of 1 - leisure, the assets are ASSET(1, t).

@@ -43,8 +43,11 @@ TEST_F(SetUpConstants, ConstantsAndAgeProfileAtAgeOne) {
   EXPECT_EQ(EPC0, 4.47f);
   EXPECT_EQ(EPC1, 0.033f);
   EXPECT_EQ(EPC2, -0.00067f);
-  EXPECT_NEAR(EPAGE1, 90.227f, 0.001f);
-  EXPECT_EQ(EPAGE1, std::exp(4.47f + 0.033f + -0.00067f));
+  // Worked by hand: the three coefficients add in float to 4.50233
+  // (0x1.20262cp+2), whose exponential 90.2271000... rounds to the float
+  // 90.2270966. Slips caught: a coefficient dropped, of the wrong sign or
+  // mistyped (without EPC2 it would be 90.2754).
+  EXPECT_EQ(EPAGE1, 0x1.68e88cp+6f);
 }
 
 TEST_F(SetUpConstants, InterestRateGuessGrossesUpTheWorldRate) {

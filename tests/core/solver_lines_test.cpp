@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "core/set_up_economy.h"
+#include "core/solver_report_lines.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
-#include "economy_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "runtime/report_capture.h"
 #include "runtime/text_record.h"
-#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
 
 using test::Economy;
+using test::ReportCapture;
 using test::set_up_economy;
-using testing_support::ReportCapture;
 using Lines = std::vector<std::string>;
 using test::expect_progress_lines;
 using test::f_field;
@@ -80,7 +80,7 @@ TEST(FinalSteadyStateLines, TechnologyThenNothingUntilTheRevenueLine) {
       "               FINAL STEADY STATE",
   };
   ASSERT_GE(lines.size(), head.size());
-  testing_support::expect_lines(Lines(lines.begin(), lines.begin() + 6), head);
+  test::expect_lines(Lines(lines.begin(), lines.begin() + 6), head);
   EXPECT_EQ(reported_numbers(lines), std::vector<int32_t>{static_cast<int32_t>(SW.ITERF)});
 }
 

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/set_up_economy.h"
+#include "core/solver_report_lines.h"
 #include "core/steady_state.h"
-#include "economy_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 #include "runtime/report_capture.h"
-#include "solver_report_lines.h"
 
 namespace morva {
 namespace {
 
 using test::Economy;
+using test::ReportCapture;
 using test::set_up_economy;
-using testing_support::ReportCapture;
 using Lines = std::vector<std::string>;
 
 TEST(SteadyStateCap, InitialSteadyStateStopsAfter201PassesAnd200ProgressLines) {

@@ -11,8 +11,8 @@
 // adjustment term or q left out of the rate.
 #include <gtest/gtest.h>
 
+#include "core/set_up_economy.h"
 #include "core/steady_state.h"
-#include "economy_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 

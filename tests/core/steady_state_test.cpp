@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/disco.h"
+#include "core/set_up_economy.h"
 #include "core/steady_state_steps.h"
-#include "economy_fixture.h"
 #include "household/utility.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "core/maxmin_fixture.h"
+#include "core/set_up_economy.h"
 #include "core/steady_state.h"
 #include "core/transition.h"
-#include "economy_fixture.h"
 #include "household/utility.h"
-#include "maxmin_fixture.h"
 #include "model/model_state.h"
 #include "model/solver_memory.h"
 

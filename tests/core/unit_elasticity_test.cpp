@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/econ_fixture.h"
+#include "core/cleared_state.h"
 #include "core/getprd.h"
 #include "core/steady_state_steps.h"
 #include "model/model_state.h"
@@ -14,7 +14,7 @@
 namespace morva {
 namespace {
 
-using namespace testing_fixture;
+using namespace test;
 
 // The general formulas in single precision, in the order the model takes them.
 float ces_wage(float atech, float sigma, float x) {

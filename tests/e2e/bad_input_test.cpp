@@ -15,7 +15,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 const std::string kSettings = "0 150 0.35 0.35\r\n0 150 0 0\r\n";
@@ -212,4 +212,4 @@ TEST(BadInput, EndsWithItsStatusAndAMessage) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -9,7 +9,7 @@
 
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 const char* kEof = "\x04";
@@ -258,4 +258,4 @@ TEST(Dialogue, EndOfTerminalInputAtAQuestion) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -7,7 +7,7 @@
 
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 bool names(const std::string& text, const std::string& what) {
@@ -51,4 +51,4 @@ TEST(FatalPaths, WithoutATerminalTheMessageGoesToStderr) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -13,7 +13,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -123,4 +123,4 @@ TEST(FeatureRun, NullReformWithEveryFeatureChangesNobody) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -15,7 +15,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 struct OpenCase {
@@ -119,4 +119,4 @@ TEST(FileOpenReasons, AMorvaInpThatCannotBeOpenedGetsItsOwnReason) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -7,7 +7,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 struct FileErrorCase {
@@ -72,4 +72,4 @@ TEST(InputFileData, ReportsGoToMorvaOutWithCrLfLineEnds) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

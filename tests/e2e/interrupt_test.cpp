@@ -9,7 +9,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 size_t count(const std::string& s, const std::string& what) {
@@ -86,4 +86,4 @@ TEST(Interrupt, EndOfTerminalInputIsAFatalStop) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -11,7 +11,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 const std::string kPrompt = "Answer:" + std::string(23, ' ');
@@ -125,4 +125,4 @@ TEST(TerminalModes, TypedControlCharactersEchoVisibly) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -10,7 +10,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 bool shows(const std::string& text, const std::string& what) {
@@ -95,4 +95,4 @@ TEST(ModelLimits, WorldRateAgainstAGrossUpOfOneIsAskedAgainAtTheEcho) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

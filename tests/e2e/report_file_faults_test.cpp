@@ -15,7 +15,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 bool names(const std::string& text, const std::string& what) {
@@ -116,4 +116,4 @@ TEST(ReportFileFaults, TheFileSizeLimitIsAFatalStopBeforeTheSuccessLine) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -13,7 +13,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 const char kHeldContent[] = "the report of another run\r\n";
@@ -137,4 +137,4 @@ TEST(SecondWriter, AStandardOutputInAnotherFileIsNotRefused) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

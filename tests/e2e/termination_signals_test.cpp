@@ -17,7 +17,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 // The signals that end a run as SIGTERM does.
@@ -157,4 +157,4 @@ TEST(TerminationSignals, ACrashPutsTheTerminalBackAndEndsBySignal) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -11,7 +11,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 // Bytes the terminal takes as text: printable ASCII and the line movements.
@@ -181,4 +181,4 @@ TEST(UntrustedInput, ClosedStandardDescriptorsTakeNoFile) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -10,7 +10,7 @@
 #include "support/example_runs.h"
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 namespace {
 
 RunResult run_example(const std::string& input, bool to_file) {
@@ -93,4 +93,4 @@ TEST(WholeRun, ExampleReportsOnTheTerminal) {
 }
 
 }  // namespace
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -23,7 +23,7 @@
 namespace morva {
 namespace {
 
-using testing_support::capture_stdout;
+using test::capture_stdout;
 
 // Prices, tax factors, benefits, transfers, leisure and shadow wages that
 // differ by age and year, so that a cell of the wrong age, year or

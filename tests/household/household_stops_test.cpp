@@ -79,7 +79,7 @@ TEST(HouseholdStopsDeath, UpdateWritesTheWarningsBeforeItsStopOnly) {
   CONS(54, 5) = -0.5f;
   FYM(53, 4) = 0.5f;
   FWM(53, 4) = 0.5f;
-  const std::string path = testing_support::temp_path("stops");
+  const std::string path = test::temp_path("stops");
   EXPECT_EXIT(
       {
         if (std::freopen(path.c_str(), "wb", stdout) == nullptr) _exit(9);
@@ -88,7 +88,7 @@ TEST(HouseholdStopsDeath, UpdateWritesTheWarningsBeforeItsStopOnly) {
       },
       testing::ExitedWithCode(4), "SHAD2: marginal net-of-tax wage share of zero");
   // The standard output of SHAD2 up to its stop, kept in the file.
-  EXPECT_EQ(testing_support::read_file(path), "\r\n          51  -0.250000    \r\n");
+  EXPECT_EQ(test::read_file(path), "\r\n          51  -0.250000    \r\n");
   std::remove(path.c_str());
 }
 

@@ -13,7 +13,7 @@
 namespace morva {
 namespace {
 
-using testing_support::capture_stdout;
+using test::capture_stdout;
 
 TEST(HouseholdWarnings, NegativePresentValueIsOneLineWithTheValue) {
   float pv = 1.0f;

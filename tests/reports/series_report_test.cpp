@@ -15,8 +15,8 @@
 namespace morva {
 namespace {
 
-using testing_support::expect_lines;
-using testing_support::ReportCapture;
+using test::expect_lines;
+using test::ReportCapture;
 
 // Income ratios 1 + t/64 and saving rates 1/8 - t/128 (negative from year 17
 // on); capital 4 + t/16, with a year-150 value of three integer digits that

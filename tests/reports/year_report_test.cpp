@@ -16,8 +16,8 @@
 namespace morva {
 namespace {
 
-using testing_support::expect_lines;
-using testing_support::ReportCapture;
+using test::expect_lines;
+using test::ReportCapture;
 
 // Profiles and tax factors of year t, the same in every filled year. Wages
 // and assets change with age, FKA too, so a row of the wrong age shows.

@@ -15,7 +15,7 @@
 #include "runtime/channels.h"
 #include "support/pty_end_mark.h"
 
-namespace morva::testing_support {
+namespace morva::test {
 
 inline std::string read_file(const std::string& path) {
   std::string s;
@@ -117,4 +117,4 @@ inline std::string capture_stdout(const std::function<void()>& body) {
   return s;
 }
 
-}  // namespace morva::testing_support
+}  // namespace morva::test

@@ -14,9 +14,9 @@
 namespace morva {
 namespace {
 
-using testing_support::Pty;
-using testing_support::read_file;
-using testing_support::temp_path;
+using test::Pty;
+using test::read_file;
+using test::temp_path;
 
 TEST(ReportConsole, PromptStaysOnItsLineWhileTheAnswerIsRead) {
   Pty pty;

@@ -13,7 +13,7 @@
 
 #include "runtime/channels.h"
 
-namespace morva::testing_support {
+namespace morva::test {
 
 class ReportCapture {
  public:
@@ -69,4 +69,4 @@ inline void expect_lines(const std::vector<std::string>& got, const std::vector<
     EXPECT_EQ(got[first + i], want[i]) << "line " << first + i + 1;
 }
 
-}  // namespace morva::testing_support
+}  // namespace morva::test

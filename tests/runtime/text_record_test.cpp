@@ -13,9 +13,9 @@
 namespace morva {
 namespace {
 
-using testing_support::capture_report_console;
-using testing_support::capture_report_file;
-using testing_support::capture_stdout;
+using test::capture_report_console;
+using test::capture_report_file;
+using test::capture_stdout;
 
 std::string sp(int n) {
   return std::string(static_cast<size_t>(n), ' ');

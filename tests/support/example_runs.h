@@ -11,7 +11,7 @@
 
 #include "support/pty_harness.h"
 
-namespace morva::e2e {
+namespace morva::test {
 
 // Content of examples/<name>; fails the test when it is missing.
 inline std::string read_example(const std::string& name = "morva.inp") {
@@ -65,4 +65,4 @@ inline void expect_ended_as(const RunResult& r, const Ending& e) {
   EXPECT_EQ(r.modes_after, r.modes_before);
 }
 
-}  // namespace morva::e2e
+}  // namespace morva::test

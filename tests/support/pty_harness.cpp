@@ -22,7 +22,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace morva::e2e {
+namespace morva::test {
 
 namespace {
 
@@ -443,4 +443,4 @@ void expect_golden(const std::string& name, const std::string& actual) {
                 << escaped(actual.substr(from, i - from + 200));
 }
 
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-namespace morva::e2e {
+namespace morva::test {
 
 struct Answer {
   std::string expect;  // wait for this text on the terminal; empty: wait for a stall
@@ -116,4 +116,4 @@ void expect_golden(const std::string& name, const std::string& actual);
 // Control characters shown as \r, \n, \f, \xNN, for readable failures.
 std::string escaped(const std::string& s);
 
-}  // namespace morva::e2e
+}  // namespace morva::test

@@ -1,4 +1,4 @@
-#include "economy_fixture.h"
+#include "core/set_up_economy.h"
 
 #include "core/morva.h"
 #include "model/model_state.h"

@@ -1,5 +1,6 @@
-// Small fixtures for the tests of the economy's routines: a cleared state with
-// the constants of the set-up and wage profiles filled in directly.
+// The smallest state for the tests of single routines of the economy: a
+// cleared state with the set-up's constants and wage profiles filled in
+// directly, without the dialogue or the set-up (set_up_economy.h has those).
 #pragma once
 
 #include <cmath>
@@ -7,7 +8,7 @@
 
 #include "model/model_state.h"
 
-namespace morva::testing_fixture {
+namespace morva::test {
 
 // A cleared state with the time endowment, the age-efficiency profile and the
 // tolerance that the set-up puts in place.
@@ -52,4 +53,4 @@ inline void fill_column(float* col, int32_t n, float v) {
   for (int32_t i = 0; i < n; ++i) col[i] = v;
 }
 
-}  // namespace morva::testing_fixture
+}  // namespace morva::test

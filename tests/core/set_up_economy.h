@@ -1,5 +1,6 @@
 // A realistic economy set up as the dialogue and the set-up leave it, for the
-// tests that run the solvers.
+// tests that run the solvers (cleared_state.h has the smaller state of the
+// tests of single routines).
 #pragma once
 
 #include <cstdint>
