@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
     std::printf("\nsweep: %.0f us for %lld powers and %lld exponentials; floor: %.0f us\n",
                 sweep->second * 1e6, static_cast<long long>(g_floor.powers),
                 static_cast<long long>(g_floor.exponentials), floor->second * 1e6);
-    std::printf("sweep / floor = %.2f (target: at most 1.5)\n", sweep->second / floor->second);
+    std::printf("sweep / floor = %.2f\n", sweep->second / floor->second);
     std::printf("in alternation, fastest of 1000 each: sweep %.0f us, floor %.0f us, ratio %.2f\n",
                 alt.sweep * 1e6, alt.floor * 1e6, alt.sweep / alt.floor);
     std::printf("stages in floors: prices %.2f, households %.2f, markets %.2f\n",

@@ -18,14 +18,16 @@ struct Refusal {
 
 // The values the dialogue sets: gamma, rho, the maxi-min year, the
 // bequest-motive strength, and the world interest rate against the file's
-// gross-up rates.
+// gross-up rates. Reads GAMMA, RHO, NMM, ALT, RS and RSTAX; writes nothing.
 Refusal check_dialogue_values();
 // The values taken from the input file when all data come from it: gamma,
 // rho, the damping weight, the population growth rate and the world
-// interest rate against the gross-up rates.
+// interest rate against the gross-up rates. Reads GAMMA, RHO, DAMP, POPN, RS
+// and RSTAX; writes nothing.
 Refusal check_file_values();
 // The values the input file gives on every path, checked before the first
-// question: the damping weight and the population growth rate.
+// question: the damping weight and the population growth rate. Reads DAMP
+// and POPN; writes nothing.
 Refusal check_settings_values();
 
 }  // namespace morva
