@@ -390,11 +390,13 @@ void reopen_report_file(const char* path, int input_fd) {
 void show_question_again() {
   ChannelGuard guard;
   if (g_report.kind != ChanKind::Console) return;
-  static char again[1 + Chan::kOut];
-  again[0] = '\r';
-  const size_t n = g_prompt_len;
-  std::memcpy(again + 1, g_prompt, n);
-  out_put(g_report, again, 1 + n);
+  // The copy goes out through the channel's own buffer (empty while the
+  // question waits), which the flush takes the copy from again: it must fit
+  // that buffer whole, so that no flush comes between.
+  flush_chan(g_report);
+  const size_t n = g_prompt_len < Chan::kOut - 1 ? g_prompt_len : Chan::kOut - 1;
+  out_put(g_report, "\r", 1);
+  out_put(g_report, g_prompt, n);
   flush_chan(g_report);
 }
 
