@@ -143,26 +143,16 @@ TEST_F(InputRun, MaxiMinYearOfTheDialogueIsKept) {
     EXPECT_EQ(JUMP, 30);
     close_all_channels();
   }
-  // From the file, any value above 0 (here 30) is the switch 1.
-  std::string text = kFile;
-  text.replace(text.find("2 0.5"), 5, "2 30");
-  std::ofstream(dir_ + "/morva.inp", std::ios::binary) << text;
-  clear_state();
-  Terminal term;
-  open_input_file();
-  term.type("Y\nN\n");
-  INPUT();
-  EXPECT_EQ(NMM, 1);
 }
 
-// The file's maxi-min value at the edge of its rule: the switch is on for
-// any value above 0, however small, and off for 0 and below.
+// The file's maxi-min value: the switch is 1 for any value above 0, however
+// small or large (not the year the value names), and off for 0 and below.
 TEST_F(InputRun, MaxiMinSwitchOfTheFileAboveZero) {
   struct Case {
     const char* value;
     int32_t nmm;
   };
-  const Case cases[] = {{"1E-30", 1}, {"0", 0}, {"-1E-30", 0}, {"-1", 0}};
+  const Case cases[] = {{"30", 1}, {"1E-30", 1}, {"0", 0}, {"-1E-30", 0}, {"-1", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     std::string text = kFile;

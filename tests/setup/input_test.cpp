@@ -18,6 +18,22 @@ std::string example_file() {
   return here.substr(0, here.rfind("/tests/")) + "/examples/morva.inp";
 }
 
+// Reads the settings and the regime from a file holding text, into a cleared
+// state.
+void read_file_data(const std::string& text) {
+  const std::string path =
+      testing::TempDir() + "morva_input_test_" + std::to_string(getpid()) + ".inp";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  clear_state();
+  open_input_file(path.c_str());
+  read_input_settings();
+  read_input_regime();
+  close_input_file();
+}
+
 // The example reads as a 15 percent income tax in the initial steady state,
 // replaced from year 1 on by a consumption tax whose proportional term the
 // budget sets, under a balanced budget.
@@ -66,17 +82,7 @@ TEST(InputFile, RegimeSeriesGoToTheirTargetsInTaxOrder) {
   for (int32_t k = 1; k <= 14; ++k) {
     text += "0 150 " + std::to_string(100 + k) + " " + std::to_string(100 + k) + "\n";
   }
-  std::string path = testing::TempDir() + "morva_input_test_" + std::to_string(getpid()) + ".inp";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-
-  clear_state();
-  open_input_file(path.c_str());
-  read_input_settings();
-  read_input_regime();
-  close_input_file();
+  read_file_data(text);
   EXPECT_EQ(REPRAT(7), 1.0f);
   EXPECT_EQ(RSTAX(7), 2.0f);
   EXPECT_EQ(POPN, 0.1f);
@@ -112,17 +118,7 @@ TEST(InputFile, RegimeSeriesAreCopiedInYears0To150) {
     text +=
         "0 0 1" + v + " 1" + v + "\n1 149 2" + v + " 2" + v + "\n150 150 3" + v + " 3" + v + "\n";
   }
-  std::string path = testing::TempDir() + "morva_input_test_" + std::to_string(getpid()) + ".inp";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-
-  clear_state();
-  open_input_file(path.c_str());
-  read_input_settings();
-  read_input_regime();
-  close_input_file();
+  read_file_data(text);
   // The targets in file order: the deficit ratio, the expensing rate, then
   // for each tax its revenue share, proportional and progressive term.
   for (const int32_t t : {0, 1, 149, 150}) {
