@@ -83,7 +83,8 @@ void release_terminal();
 
 // The text of the terminal's current line as shown (g_prompt, g_prompt_len):
 // the question waiting for its answer, shown again by read_console_line when
-// g_ask_again tells that the run has gone on after a stop.
+// g_ask_again tells that the run has gone on after a stop that came after
+// the line was last written out (each write to the terminal clears it).
 extern char g_prompt[Chan::kOut];
 extern size_t g_prompt_len;
 extern volatile sig_atomic_t g_ask_again;

@@ -253,7 +253,13 @@ void flush_chan(Chan& c) {
   const size_t n = c.outlen;
   c.outlen = 0;
   if (c.kind == ChanKind::File) cut_file(c);
-  if (c.kind == ChanKind::Console) track_screen_line(c.out, n);
+  if (c.kind == ChanKind::Console) {
+    // What reaches the screen from here on was written after any stop: a
+    // question among it is shown as it is, and only a stop that comes later
+    // shows it again.
+    g_ask_again = 0;
+    track_screen_line(c.out, n);
+  }
   const int err = write_waiting(c.fd, c.out, n);
   if (err != 0) fail(c, err);
 }

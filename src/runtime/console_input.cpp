@@ -25,13 +25,13 @@ size_t read_console_line(char* buf, size_t cap) {
     spill_line(g_report);
     g_report.last = LastOp::Read;
     fd = g_report.fd;
-    g_ask_again = 0;
     flush_chan(g_report);
   }
-  // The run going on after a stop shows the question again. The stop and
-  // the continue are taken up only while waiting for input (held back
-  // elsewhere), so that the wait always ends for the question to be shown,
-  // and no write of the question breaks into another.
+  // The run going on after a stop shows the question again, also after a
+  // stop that came between the question's write and this read. From here
+  // the stop and the continue are taken up only while waiting for input,
+  // so that the wait always ends for the question to be shown, and no write
+  // of the question breaks into another.
   sigset_t job, before;
   sigemptyset(&job);
   sigaddset(&job, SIGCONT);

@@ -93,6 +93,24 @@ TEST(JobControl, CtrlZGivesTheTerminalBackAndFgAsksAgain) {
   EXPECT_EQ(r.modes_after, r.modes_before);
 }
 
+// Ctrl-Z after the question is on the screen but before the program reads
+// the answer (the probe waits half a second in between), then fg: the
+// question is shown again all the same. Slip caught: the sign that the run
+// went on after a stop cleared when the read starts, so a stop between the
+// question and its read is forgotten and the user faces a blank line.
+TEST(JobControl, AStopBeforeTheReadAsksAgain) {
+  RunSpec job = probe("late");
+  job.job_control = true;
+  job.answers = {{"Answer:", "\x1a"}, {"", "", 0, 'f'}, {kPrompt, "yes\n"}, {"Got", "\x03"}};
+  job.timeout_s = 20;
+  const RunResult r = run_program(job);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.stops, 1);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.terminal.find("^Z\r" + kPrompt + "yes\n"), std::string::npos) << escaped(r.terminal);
+  EXPECT_EQ(r.modes_after, r.modes_before);
+}
+
 // Input typed ahead of a typed Ctrl-Z is thrown away, as the terminal does
 // by default: a shell would read it as a command. Slip caught: the input
 // kept (the program's NOFLSH keeps it), to be read as part of the answer.

@@ -10,6 +10,8 @@
 //         the probe in mode "once" in the same folder, waits for it and
 //         writes its exit status to the standard output.
 //   once: sends the report to morva.out, writes a line there and ends.
+//   late: asks once on the terminal, waits half a second before it reads,
+//         then says what it got and waits for an interrupt.
 //   scroll: writes numbered lines to the terminal without end.
 //   ask: asks once on the terminal and says it has read the answer; then,
 //        once the run has been put in the background, writes a line and
@@ -77,6 +79,14 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "fill") == 0) {
     reopen_report_file("morva.out");
     for (int32_t i = 1;; ++i) write_record(Channel::Report, "(1X, I10)", {i});
+  }
+  if (std::strcmp(mode, "late") == 0) {
+    write_record(Channel::Report, "(1X, A30)", {"Answer:                       "});
+    ::usleep(500000);
+    char buf[14];
+    const size_t n = read_console_line(buf, sizeof buf);
+    write_record(Channel::Report, R"((1X, "Got ", A14))", {std::string_view(buf, n)});
+    for (;;) ::pause();
   }
   if (std::strcmp(mode, "scroll") == 0) {
     for (int32_t i = 1;; ++i) write_record(Channel::Report, "(1X, I10)", {i});
